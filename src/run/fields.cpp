@@ -1,0 +1,514 @@
+#include "run/fields.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace bent {
+
+namespace {
+
+bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
+
+// Reads an unsigned decimal count at p (advancing it); -1 when none.
+int read_count(std::string_view s, size_t& p) {
+  if (p >= s.size() || !is_digit(s[p])) return -1;
+  int n = 0;
+  while (p < s.size() && is_digit(s[p])) {
+    if (n < 100000) n = n * 10 + (s[p] - '0');
+    ++p;
+  }
+  return n;
+}
+
+void skip_separators(std::string_view s, size_t& p) {
+  while (p < s.size() && (s[p] == ',' || s[p] == ' ')) ++p;
+}
+
+// Index one past the parenthesis that closes the one at open.
+size_t matching_paren(std::string_view s, size_t open) {
+  int depth = 0;
+  for (size_t p = open; p < s.size(); ++p) {
+    char ch = s[p];
+    if (ch == '\'' || ch == '"') {  // skip a quoted literal
+      for (++p; p < s.size(); ++p) {
+        if (s[p] == ch) {
+          if (p + 1 < s.size() && s[p + 1] == ch) {
+            ++p;
+            continue;
+          }
+          break;
+        }
+      }
+      continue;
+    }
+    if (ch == '(') ++depth;
+    if (ch == ')' && --depth == 0) return p + 1;
+  }
+  return s.size();
+}
+
+// Removes one pair of parentheses that wraps the whole layout.
+std::string_view strip_outer(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  if (s.size() >= 2 && s.front() == '(' && matching_paren(s, 0) == s.size()) {
+    return s.substr(1, s.size() - 2);
+  }
+  return s;
+}
+
+// The data edit descriptor at p: letter, width, decimals.
+struct Edit {
+  char letter = 0;
+  int w = -1;
+  int d = -1;
+};
+
+Edit read_edit(std::string_view s, size_t& p) {
+  Edit e;
+  e.letter = static_cast<char>(s[p] >= 'a' && s[p] <= 'z' ? s[p] - 32 : s[p]);
+  ++p;
+  e.w = read_count(s, p);
+  if (p < s.size() && s[p] == '.') {
+    ++p;
+    e.d = read_count(s, p);
+  }
+  return e;
+}
+
+// ---------------------------------------------------------------------------
+// Output interpreter.
+
+class Writer {
+ public:
+  Writer(RecordSink& sink, std::span<const Val> vals) : sink_(sink), vals_(vals) {}
+
+  void run(std::string_view layout) {
+    layout = strip_outer(layout);
+    size_t revert = last_top_group(layout);
+    bool stopped = exec(layout);
+    while (!stopped && next_ < vals_.size()) {
+      size_t before = next_;
+      flush();
+      stopped = exec(layout.substr(revert));
+      if (next_ == before) break;  // a layout without data items cannot take the values
+    }
+    if (started_ || !buf_.empty()) flush();
+  }
+
+ private:
+  // Start of the last top-level parenthesised group, with its repeat count.
+  static size_t last_top_group(std::string_view s) {
+    size_t found = 0;
+    size_t p = 0;
+    while (p < s.size()) {
+      char ch = s[p];
+      if (ch == '\'' || ch == '"') {
+        for (++p; p < s.size(); ++p) {
+          if (s[p] == ch) {
+            if (p + 1 < s.size() && s[p + 1] == ch) {
+              ++p;
+              continue;
+            }
+            break;
+          }
+        }
+        ++p;
+        continue;
+      }
+      if (ch == '(') {
+        size_t start = p;
+        while (start > 0 && is_digit(s[start - 1])) --start;
+        found = start;
+        p = matching_paren(s, p);
+        continue;
+      }
+      ++p;
+    }
+    return found;
+  }
+
+  void flush() {
+    sink_.record(buf_);
+    buf_.clear();
+    started_ = false;
+  }
+
+  // Runs the items of a sequence; returns true when writing stopped because
+  // the values ran out at a data item.
+  bool exec(std::string_view s) {
+    size_t p = 0;
+    while (true) {
+      skip_separators(s, p);
+      if (p >= s.size()) return false;
+      char ch = s[p];
+      if (ch == '/') {
+        ++p;
+        flush();
+        started_ = true;
+        continue;
+      }
+      if (ch == '$') {
+        ++p;
+        continue;
+      }
+      if (ch == '\'' || ch == '"') {
+        for (++p; p < s.size(); ++p) {
+          if (s[p] == ch) {
+            if (p + 1 < s.size() && s[p + 1] == ch) {
+              buf_ += ch;
+              ++p;
+              continue;
+            }
+            ++p;
+            break;
+          }
+          buf_ += s[p];
+        }
+        started_ = true;
+        continue;
+      }
+      int r = read_count(s, p);
+      if (p >= s.size()) return false;
+      if (s[p] == '(') {
+        size_t close = matching_paren(s, p);
+        std::string_view inner = s.substr(p + 1, close - p - 2);
+        for (int k = 0; k < (r < 0 ? 1 : r); ++k) {
+          if (exec(inner)) return true;
+        }
+        p = close;
+        continue;
+      }
+      char letter = static_cast<char>(s[p] >= 'a' && s[p] <= 'z' ? s[p] - 32 : s[p]);
+      if (letter == 'X') {
+        ++p;
+        buf_.append(static_cast<size_t>(r < 0 ? 1 : r), ' ');
+        started_ = true;
+        continue;
+      }
+      Edit e = read_edit(s, p);
+      for (int k = 0; k < (r < 0 ? 1 : r); ++k) {
+        if (next_ >= vals_.size()) return true;
+        put(e, vals_[next_++]);
+        started_ = true;
+      }
+    }
+  }
+
+  void put(const Edit& e, const Val& v) {
+    switch (e.letter) {
+      case 'I': {
+        int iv = v.kind == Val::Kind::Real ? static_cast<int>(v.f) : v.i;
+        buf_ += format_int(iv, e.w < 0 ? 12 : e.w, e.d < 0 ? 0 : e.d);
+        break;
+      }
+      case 'F': {
+        float fv = v.kind == Val::Kind::Int ? static_cast<float>(v.i) : v.f;
+        buf_ += format_real(fv, e.w < 0 ? 15 : e.w, e.d < 0 ? 0 : e.d);
+        break;
+      }
+      case 'A': {
+        std::string_view text = v.kind == Val::Kind::Char ? std::string_view(&v.c, 1) : v.s;
+        if (v.kind == Val::Kind::Int || v.kind == Val::Kind::Real) text = {};
+        if (e.w < 0) {
+          buf_ += text;
+        } else {
+          buf_ += format_text(text, e.w);
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  RecordSink& sink_;
+  std::span<const Val> vals_;
+  size_t next_ = 0;
+  std::string buf_;
+  bool started_ = false;
+};
+
+class FirstRecord final : public RecordSink {
+ public:
+  void record(std::string_view rec) override {
+    if (!have) text.assign(rec);
+    have = true;
+  }
+  std::string text;
+  bool have = false;
+};
+
+std::string stars(int w) { return std::string(static_cast<size_t>(w < 0 ? 0 : w), '*'); }
+
+// ---------------------------------------------------------------------------
+// Input interpreter.
+
+class Reader {
+ public:
+  Reader(std::string_view card, std::span<const Target> targets, ReadError* err)
+      : card_(card), targets_(targets), err_(err) {}
+
+  bool run(std::string_view layout) {
+    exec(strip_outer(layout));
+    return ok_;
+  }
+
+ private:
+  std::string field(int w) {
+    std::string f;
+    for (int k = 0; k < w; ++k) {
+      size_t at = col_ + static_cast<size_t>(k);
+      f += at < card_.size() ? card_[at] : ' ';
+    }
+    col_ += static_cast<size_t>(w < 0 ? 0 : w);
+    return f;
+  }
+
+  // Returns true when reading should stop (targets exhausted or failure).
+  bool exec(std::string_view s) {
+    size_t p = 0;
+    while (true) {
+      skip_separators(s, p);
+      if (p >= s.size()) return false;
+      int r = read_count(s, p);
+      if (p >= s.size()) return false;
+      if (s[p] == '(') {
+        size_t close = matching_paren(s, p);
+        std::string_view inner = s.substr(p + 1, close - p - 2);
+        for (int k = 0; k < (r < 0 ? 1 : r); ++k) {
+          if (exec(inner)) return true;
+        }
+        p = close;
+        continue;
+      }
+      char letter = static_cast<char>(s[p] >= 'a' && s[p] <= 'z' ? s[p] - 32 : s[p]);
+      if (letter == 'X') {
+        ++p;
+        col_ += static_cast<size_t>(r < 0 ? 1 : r);
+        continue;
+      }
+      if (letter == '/' || letter == '$' || letter == '\'' || letter == '"') {
+        ++p;  // not meaningful on input
+        continue;
+      }
+      Edit e = read_edit(s, p);
+      for (int k = 0; k < (r < 0 ? 1 : r); ++k) {
+        if (next_ >= targets_.size()) return true;
+        size_t start = col_;
+        std::string f = field(e.w < 0 ? 1 : e.w);
+        if (!take(e, f, targets_[next_++])) {
+          ok_ = false;
+          if (err_) {
+            err_->column = static_cast<int>(start) + 1;
+            err_->field = f;
+          }
+          return true;
+        }
+      }
+    }
+  }
+
+  static bool take(const Edit& e, const std::string& f, const Target& t) {
+    bool ok = true;
+    if (e.letter == 'A') {
+      if (t.kind != Target::Kind::Text) return true;
+      int w = static_cast<int>(f.size());
+      for (int k = 0; k < t.len; ++k) {
+        // A wider field keeps its rightmost characters; a narrower one is
+        // left-justified and padded with blanks.
+        int from = w > t.len ? w - t.len + k : k;
+        t.cp[k] = from < w ? f[static_cast<size_t>(from)] : ' ';
+      }
+      return true;
+    }
+    if (e.letter == 'I') {
+      int v = read_int(f, ok);
+      if (!ok) return false;
+      if (t.kind == Target::Kind::Int) *t.ip = v;
+      if (t.kind == Target::Kind::Real) *t.fp = static_cast<float>(v);
+      return true;
+    }
+    if (e.letter == 'F' || e.letter == 'E' || e.letter == 'D' || e.letter == 'G') {
+      float v = read_real(f, e.d < 0 ? 0 : e.d, ok);
+      if (!ok) return false;
+      if (t.kind == Target::Kind::Real) *t.fp = v;
+      if (t.kind == Target::Kind::Int) *t.ip = static_cast<int>(v);
+      return true;
+    }
+    return true;
+  }
+
+  std::string_view card_;
+  std::span<const Target> targets_;
+  ReadError* err_;
+  size_t col_ = 0;
+  size_t next_ = 0;
+  bool ok_ = true;
+};
+
+}  // namespace
+
+void write_layout(RecordSink& sink, std::string_view layout, std::span<const Val> vals) {
+  Writer(sink, vals).run(layout);
+}
+
+std::string format_record(std::string_view layout, std::span<const Val> vals) {
+  FirstRecord first;
+  write_layout(first, layout, vals);
+  return first.text;
+}
+
+std::string format_int(int value, int w, int m) {
+  char digits[32];
+  long long mag = value < 0 ? -static_cast<long long>(value) : value;
+  std::snprintf(digits, sizeof digits, "%lld", mag);
+  std::string body(digits);
+  if (m > 0 && static_cast<int>(body.size()) < m) body.insert(0, static_cast<size_t>(m) - body.size(), '0');
+  if (value < 0) body.insert(0, 1, '-');
+  if (static_cast<int>(body.size()) > w) return stars(w);
+  return std::string(static_cast<size_t>(w) - body.size(), ' ') + body;
+}
+
+std::string format_real(float value, int w, int d) {
+  if (!std::isfinite(value)) return stars(w);
+  // The exact decimal expansion of the single-precision value, rounded to d
+  // decimals with exact halves going away from zero.
+  char exact[200];
+  std::snprintf(exact, sizeof exact, "%.70f", static_cast<double>(std::fabs(value)));
+  std::string digits;  // integer digits then decimals, no point
+  const char* point = std::strchr(exact, '.');
+  size_t int_len = static_cast<size_t>(point - exact);
+  digits.append(exact, int_len);
+  digits.append(point + 1, static_cast<size_t>(d));
+  bool round_up = point[1 + d] >= '5';
+  if (round_up) {
+    int k = static_cast<int>(digits.size()) - 1;
+    while (k >= 0 && digits[static_cast<size_t>(k)] == '9') digits[static_cast<size_t>(k--)] = '0';
+    if (k < 0) {
+      digits.insert(0, 1, '1');
+      ++int_len;
+    } else {
+      ++digits[static_cast<size_t>(k)];
+    }
+  }
+  std::string int_part = digits.substr(0, int_len);
+  std::string dec_part = digits.substr(int_len);
+  size_t nz = int_part.find_first_not_of('0');
+  int_part = nz == std::string::npos ? std::string() : int_part.substr(nz);
+  bool all_zero = int_part.empty() && dec_part.find_first_not_of('0') == std::string::npos;
+  std::string sign = (value < 0.0f && !all_zero) ? "-" : "";
+  std::string body = sign + int_part + "." + dec_part;
+  if (int_part.empty() && static_cast<int>(body.size()) < w) body = sign + "0." + dec_part;
+  if (static_cast<int>(body.size()) > w) return stars(w);
+  return std::string(static_cast<size_t>(w) - body.size(), ' ') + body;
+}
+
+std::string format_text(std::string_view text, int w) {
+  if (w < 0) w = 0;
+  if (static_cast<int>(text.size()) >= w) return std::string(text.substr(0, static_cast<size_t>(w)));
+  return std::string(static_cast<size_t>(w) - text.size(), ' ') + std::string(text);
+}
+
+bool read_layout(std::string_view card, std::string_view layout, std::span<const Target> targets, ReadError* err) {
+  return Reader(card, targets, err).run(layout);
+}
+
+int read_int(std::string_view field, bool& ok) {
+  ok = true;
+  long long v = 0;
+  bool neg = false;
+  bool seen_sign = false;
+  bool seen_digit = false;
+  for (char ch : field) {
+    if (ch == ' ') continue;
+    if ((ch == '+' || ch == '-') && !seen_sign && !seen_digit) {
+      seen_sign = true;
+      neg = ch == '-';
+      continue;
+    }
+    if (!is_digit(ch)) {
+      ok = false;
+      return 0;
+    }
+    seen_digit = true;
+    v = v * 10 + (ch - '0');
+    if (v > 2147483647LL) {
+      ok = false;
+      return 0;
+    }
+  }
+  return static_cast<int>(neg ? -v : v);
+}
+
+float read_real(std::string_view field, int d, bool& ok) {
+  ok = true;
+  std::string s;
+  for (char ch : field) {
+    if (ch != ' ') s += ch;
+  }
+  if (s.empty()) return 0.0f;
+  size_t p = 0;
+  bool neg = false;
+  if (s[p] == '+' || s[p] == '-') {
+    neg = s[p] == '-';
+    ++p;
+  }
+  std::string mant;
+  bool point = false;
+  long long frac_digits = 0;
+  while (p < s.size() && (is_digit(s[p]) || (s[p] == '.' && !point))) {
+    if (s[p] == '.') {
+      point = true;
+    } else {
+      mant += s[p];
+      if (point) ++frac_digits;
+    }
+    ++p;
+  }
+  long long exponent = 0;
+  if (p < s.size()) {
+    char ch = s[p];
+    bool letter = ch == 'E' || ch == 'e' || ch == 'D' || ch == 'd';
+    if (!letter && ch != '+' && ch != '-') {
+      ok = false;
+      return 0.0f;
+    }
+    if (letter) ++p;
+    bool eneg = false;
+    if (p < s.size() && (s[p] == '+' || s[p] == '-')) {
+      eneg = s[p] == '-';
+      ++p;
+    }
+    if (p >= s.size()) {
+      ok = false;  // an exponent without digits
+      return 0.0f;
+    }
+    while (p < s.size()) {
+      if (!is_digit(s[p])) {
+        ok = false;
+        return 0.0f;
+      }
+      if (exponent < 100000) exponent = exponent * 10 + (s[p] - '0');
+      ++p;
+    }
+    if (eneg) exponent = -exponent;
+  }
+  if (mant.empty()) {
+    // A lone sign or point reads as zero; an exponent without a mantissa cannot be read.
+    if (s.find_first_not_of("+-.") != std::string::npos) ok = false;
+    return 0.0f;
+  }
+  long long scale = exponent - (point ? frac_digits : d);
+  std::string text = (neg ? "-" : "") + mant + "e" + std::to_string(scale);
+  float v = std::strtof(text.c_str(), nullptr);
+  if (!std::isfinite(v)) {
+    ok = false;
+    return 0.0f;
+  }
+  return v;
+}
+
+}  // namespace bent

@@ -1,0 +1,61 @@
+// The line-printer report: records whose first character is the carriage
+// control, stored as the spacing it stands for.
+//
+//   blank (and any other character)  line feed before the text (none for the
+//                                    very first record of the file)
+//   '0'                              two line feeds (one for the first record)
+//   '1'                              form feed instead of any line feed
+//
+// Every record ends with a carriage return; closing the report adds one final
+// line feed (a report without records stays empty).
+#pragma once
+
+#include <cstdio>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "run/fields.hpp"
+
+namespace bent {
+
+class Report final : public RecordSink {
+ public:
+  // Writes to an open stream (not owned); nullptr discards everything.
+  explicit Report(std::FILE* out = nullptr) : out_(out) {}
+  Report(const Report&) = delete;
+  Report& operator=(const Report&) = delete;
+  ~Report() { close(); }
+
+  // Writes values through a layout (see fields.hpp).
+  void put(std::string_view layout, std::initializer_list<Val> vals = {}) { write_layout(*this, layout, vals); }
+  void put(std::string_view layout, std::span<const Val> vals) { write_layout(*this, layout, vals); }
+  void put(std::string_view layout, const Vals& vals) { write_layout(*this, layout, vals.span()); }
+
+  // Stores one record with its carriage control converted.
+  void record(std::string_view rec) override;
+
+  // Ends the report with its final line feed (once); further records are dropped.
+  void close();
+
+  // Everything stored so far when the report keeps a copy (tests).
+  void keep_copy(bool on) { keep_ = on; }
+  const std::string& stored() const { return copy_; }
+  long records() const { return records_; }
+  bool failed() const { return failed_; }
+
+ private:
+  void emit(std::string_view bytes);
+
+  std::FILE* out_;
+  bool first_ = true;
+  bool closed_ = false;
+  bool keep_ = false;
+  bool failed_ = false;
+  long records_ = 0;
+  std::string copy_;
+  std::string line_;
+};
+
+}  // namespace bent

@@ -1,0 +1,180 @@
+// Field conversion: the writer and reader every card, deck record and report
+// line goes through.
+#include <gtest/gtest.h>
+
+#include "run/fields.hpp"
+
+namespace bent {
+namespace {
+
+struct RealCase {
+  float value;
+  int w, d;
+  const char* text;
+};
+
+TEST(FieldWriter, RealFields) {
+  const RealCase cases[] = {
+      {0.35f, 5, 2, " 0.35"},   {0.35f, 3, 2, ".35"},      {-0.35f, 4, 2, "-.35"},
+      {-0.35f, 5, 2, "-0.35"},  {3000.0f, 6, 0, " 3000."},  {0.004f, 5, 2, " 0.00"},
+      {100000.0f, 6, 0, "******"}, {99999.5f, 6, 0, "******"}, {12.345f, 8, 3, "  12.345"},
+      {-12.3456f, 9, 3, "  -12.346"}, {0.125f, 5, 2, " 0.13"},  {2.5f, 4, 0, "  3."},
+      {-0.0004f, 6, 3, " 0.000"}, {1.0e30f, 10, 3, "**********"}, {0.05f, 5, 3, "0.050"},
+      {641.9f, 10, 3, "   641.900"}, {9.9996f, 6, 3, "10.000"}, {9.9996f, 5, 3, "*****"},
+      {57619.03125f, 11, 5, "57619.03125"}, {-1.5f, 3, 1, "***"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(format_real(c.value, c.w, c.d), c.text) << c.value << " F" << c.w << "." << c.d;
+  }
+}
+
+TEST(FieldWriter, IntegerAndTextFields) {
+  EXPECT_EQ(format_int(12345, 4), "****");
+  EXPECT_EQ(format_int(5, 2, 2), "05");
+  EXPECT_EQ(format_int(0, 2, 2), "00");
+  EXPECT_EQ(format_int(-5, 4), "  -5");
+  EXPECT_EQ(format_int(-15, 2), "**");
+  EXPECT_EQ(format_int(7, 3, 2), " 07");
+  EXPECT_EQ(format_text("AB", 4), "  AB");
+  EXPECT_EQ(format_text("ABCDEF", 4), "ABCD");
+  EXPECT_EQ(format_text("ABCD", 4), "ABCD");
+}
+
+TEST(FieldWriter, LayoutStopsAtFirstItemWithoutValue) {
+  // Literal text and blanks before the first unfed item are still written.
+  EXPECT_EQ(format_record("('0',I2,2X,A1,15F8.3)", {11, 'C', 6.0f, 0.5f}), "011  C   6.000   0.500");
+  EXPECT_EQ(format_record("('0','GROUP',I2,' WIND',2I2,2X,I2)", {2, 1}), "0GROUP 2 WIND 1");
+  EXPECT_EQ(format_record("(' ',4F8.3,8X,10F8.3)", {1.0f}), "    1.000");
+  EXPECT_EQ(format_record("('0',I2,2X,I1,' SAME AS CANTILEVER  ',A1)", {14, 5, '1'}),
+            "014  5 SAME AS CANTILEVER  1");
+  EXPECT_EQ(format_record("' ',A1,3(1X,A1),I3,3I4,2('-',I2.2)", {'D', 'D', 'D', 'L', 2, 3, 3, 30, 15, 0}),
+            " D D D L  2   3   3  30-15-00");
+  // The first of the 50 blanks is the carriage control: the text starts at
+  // print position 50.
+  EXPECT_EQ(format_record("(50X,'REVISED:  JUNE 30, 2008')"), std::string(50, ' ') + "REVISED:  JUNE 30, 2008");
+}
+
+TEST(FieldWriter, SlashAndReversionMakeNewRecords) {
+  RecordList out;
+  write_layout(out, "('1',57X,'MEMBER PROPERTIES'/'0',57X,'COLUMN PROPERTIES')");
+  ASSERT_EQ(out.records.size(), 2u);
+  EXPECT_EQ(out.records[0], "1" + std::string(57, ' ') + "MEMBER PROPERTIES");
+  EXPECT_EQ(out.records[1], "0" + std::string(57, ' ') + "COLUMN PROPERTIES");
+
+  // More values than the layout holds: the layout starts again at its last
+  // top-level group.
+  RecordList rev;
+  write_layout(rev, "(' ','X',2(I2))", {1, 2, 3, 4, 5});
+  ASSERT_EQ(rev.records.size(), 3u);
+  EXPECT_EQ(rev.records[0], " X 1 2");
+  EXPECT_EQ(rev.records[1], " 3 4");
+  EXPECT_EQ(rev.records[2], " 5");
+
+  // Without a group the whole layout is used again.
+  RecordList whole;
+  write_layout(whole, "(' ',2I3)", {1, 2, 3});
+  ASSERT_EQ(whole.records.size(), 2u);
+  EXPECT_EQ(whole.records[1], "   3");
+
+  // A group of literals only cannot take values: no endless output.
+  RecordList lit;
+  write_layout(lit, "(' ',I2,('AB'))", {1, 2});
+  EXPECT_LE(lit.records.size(), 2u);
+
+  // Quotes inside literals, doubled.
+  EXPECT_EQ(format_record("(' ','IT''S',I2)", {3}), " IT'S 3");
+  EXPECT_EQ(format_record("(' ',\"A,B(\",I2)", {3}), " A,B( 3");
+  // A leading slash gives an empty record first.
+  RecordList lead;
+  write_layout(lead, "(/' ','X')");
+  ASSERT_EQ(lead.records.size(), 2u);
+  EXPECT_EQ(lead.records[0], "");
+  EXPECT_EQ(lead.records[1], " X");
+}
+
+TEST(FieldReader, IntegerFields) {
+  struct Case {
+    const char* field;
+    int value;
+  };
+  const Case good[] = {{" 1 2", 12}, {"1 ", 1}, {"  -5", -5}, {"    ", 0}, {"+7", 7}, {"", 0}};
+  for (const auto& c : good) {
+    bool ok = false;
+    EXPECT_EQ(read_int(c.field, ok), c.value) << c.field;
+    EXPECT_TRUE(ok) << c.field;
+  }
+  for (const char* bad : {"1.", "A", "1-", "\t1", "99999999999"}) {
+    bool ok = true;
+    read_int(bad, ok);
+    EXPECT_FALSE(ok) << bad;
+  }
+}
+
+TEST(FieldReader, RealFields) {
+  struct Case {
+    const char* field;
+    int d;
+    float value;
+  };
+  const Case good[] = {
+      {"12.5 ", 3, 12.5f},  {"  125", 3, 0.125f},  {"3000", 0, 3000.0f}, {"250", 2, 2.5f},
+      {"25   ", 3, 0.025f}, {"1.5E2 ", 2, 150.0f}, {"-.5", 1, -0.5f},     {"     ", 3, 0.0f},
+      {"00000650", 8, 0.0000065f}, {"1.5D2", 2, 150.0f}, {"1.5+2", 1, 150.0f}, {"15E2", 2, 15.0f},
+      {"2.5-1", 3, 0.25f}, {"-", 2, 0.0f}, {".", 2, 0.0f}, {"1 0 0.", 3, 100.0f}, {"  110", 2, 1.1f},
+      {"1e1", 0, 10.0f},
+  };
+  for (const auto& c : good) {
+    bool ok = false;
+    EXPECT_EQ(read_real(c.field, c.d, ok), c.value) << c.field;
+    EXPECT_TRUE(ok) << c.field;
+  }
+  for (const char* bad : {"1.2.3", "X", "1.5E", "E5", "1,5", "1E99", "1.5E+", "--1"}) {
+    bool ok = true;
+    read_real(bad, 2, ok);
+    EXPECT_FALSE(ok) << bad;
+  }
+}
+
+TEST(FieldReader, CardLayouts) {
+  // A header card: mark, problem number and the title of columns 9-80.
+  char mark[4], prob[4], title[72];
+  std::string card = "*B03   1THREE COLUMN BENT";
+  ASSERT_TRUE(read_layout(card, "A4,A4,A72", {Target(mark, 4), Target(prob, 4), Target(title, 72)}));
+  EXPECT_EQ(std::string(mark, 4), "*B03");
+  EXPECT_EQ(std::string(prob, 4), "   1");
+  EXPECT_EQ(std::string(title, 72), "THREE COLUMN BENT" + std::string(55, ' '));
+  // A text field wider than its target keeps its rightmost characters.
+  char two[2];
+  ASSERT_TRUE(read_layout("ABCD", "A4", {Target(two, 2)}));
+  EXPECT_EQ(std::string(two, 2), "CD");
+
+  // An empty line read by ten numeric fields gives zeros.
+  int a[5] = {9, 9, 9, 9, 9};
+  float f[5] = {9, 9, 9, 9, 9};
+  ASSERT_TRUE(read_layout("", "5I2,5F4.1", {a[0], a[1], a[2], a[3], a[4], f[0], f[1], f[2], f[3], f[4]}));
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(a[k], 0);
+    EXPECT_EQ(f[k], 0.0f);
+  }
+
+  // Skipped columns, repeat groups, implied decimals.
+  int n1 = 0, n2 = 0, n3 = 0;
+  float x = 0, y = 0;
+  ASSERT_TRUE(read_layout("12xx1 1502 2.5", "I2,2X,2(I1,F4.1)", {n1, n2, x, n3, y}));
+  EXPECT_EQ(n1, 12);
+  EXPECT_EQ(n2, 1);
+  EXPECT_EQ(x, 15.0f);
+  EXPECT_EQ(n3, 2);
+  EXPECT_EQ(y, 2.5f);
+
+  // An unreadable field names its column.
+  ReadError err;
+  int k1 = 0;
+  float v = 0;
+  EXPECT_FALSE(read_layout("01ABCD", "I2,F4.1", {k1, v}, &err));
+  EXPECT_EQ(err.column, 3);
+  EXPECT_EQ(err.field, "ABCD");
+}
+
+}  // namespace
+}  // namespace bent
