@@ -229,6 +229,11 @@ TEST(ColumnLoads, BracedSlenderColumnAndMinimumEccentricity) {
   s->fr.DEADBD1.r[MB][2] = 5.0f;
   s->fr.PHI[2] = 0.75f;
   set_slender(*s, 2, 10.0f, 15.0f, 10.0f, 1000.0f, 1600.0f, 1000.0f, 0.25f);
+  // Minimum eccentricities: top bent plane, top longitudinal, bottom bent
+  // plane, bottom longitudinal.
+  s->colp.EMIN[2][2] = 0.3f;
+  s->colp.EMIN[2][3] = 0.2f;
+  s->colp.EMIN[2][4] = 0.35f;
 
   Combo cb = frame_combo(*s);
   cb.gamma = 1.3f;
@@ -284,9 +289,13 @@ TEST(ColumnLoads, BracedSlenderColumnAndMinimumEccentricity) {
   EXPECT_NEAR(b1.MLF, -78.0f, 1e-3f);
   EXPECT_EQ(b1.score, 562);
 
-  // Column 2: not slender, delta 1, r = -0/20 so Cm = 0.6.  Top 20/100 < 0.25:
-  // 25, x1.3 = 32.5; zero longitudinal and bottom moments take 0.25*100 too.
-  // sqrt(32.5^2 + 32.5^2 + 130^2) = 137.89 -> 137.
+  // Column 2: not slender, delta 1, r = -0/20 so Cm = 0.6.  Every moment is
+  // below its minimum: top 20/100 < 0.25 gives 25, x1.3 = 32.5; longitudinal
+  // 0.3*100*1.3 = 39; bottom 0.2*100*1.3 = 26 and 0.35*100*1.3 = 45.5.
+  // Top sqrt(39^2 + 32.5^2 + 130^2) = 139.56 -> 139;
+  // bottom sqrt(45.5^2 + 26^2 + 130^2) = 140.16 -> 140.
+  const float mtm[3] = {0, 32.5f, 26.0f}, mlm[3] = {0, 39.0f, 45.5f};
+  const int score[3] = {0, 139, 140};
   for (int e = 1; e <= 2; ++e) {
     const ColumnSlot& c2 = best(*s, 2, e);
     EXPECT_EQ(c2.DELT, 1.0f);
@@ -294,9 +303,9 @@ TEST(ColumnLoads, BracedSlenderColumnAndMinimumEccentricity) {
     EXPECT_NEAR(c2.CM, 0.6f, 1e-6f);
     EXPECT_NEAR(c2.BD, 1.0f / 3.0f, 1e-6f);
     EXPECT_NEAR(c2.PM, 130.0f, 1e-3f);
-    EXPECT_NEAR(c2.MTM, 32.5f, 1e-3f);
-    EXPECT_NEAR(c2.MLM, 32.5f, 1e-3f);
-    EXPECT_EQ(c2.score, 137);
+    EXPECT_NEAR(c2.MTM, mtm[e], 1e-3f);
+    EXPECT_NEAR(c2.MLM, mlm[e], 1e-3f);
+    EXPECT_EQ(c2.score, score[e]);
   }
 }
 
@@ -378,6 +387,7 @@ TEST(ColumnLoads, MagnifierSelection) {
     int ncol;
     float fkbr, fkubr;
     float delta, cm;
+    float mb = -50.0f;
   };
   const float db = 0.8f / 0.75f, ds = 1.0f / 0.75f;
   const Case cases[] = {
@@ -389,13 +399,16 @@ TEST(ColumnLoads, MagnifierSelection) {
       {1, 30.0f, 20.0f, 1.0f, 0.8f},  // single column: braced magnifier never
       {1, 30.0f, 23.0f, ds, 1.0f},    // single column: sway magnifier
       {1, 30.0f, 22.0f, 1.0f, 0.8f},
+      // Double curvature, MB 100: r = -1, limit 46, Cm 0.2 raised to 0.4;
+      // delta-b = 0.4/0.75 = 0.533 is taken as 1.
+      {2, 50.0f, 20.0f, 1.0f, 0.4f, 100.0f},
   };
   for (const auto& k : cases) {
     auto s = bent(k.ncol, 'L');
     for (int c = 1; c <= k.ncol; ++c) {
       s->fr.PHI[c] = 1.0f;
       set_slender(*s, c, k.fkbr, k.fkubr, 0.0f, 1600.0f, 1600.0f, 0.0f, 0.1f);
-      set_column(*s, c, 100.0f, -50.0f, 400.0f, 400.0f, 0.0f, 0.0f);
+      set_column(*s, c, 100.0f, k.mb, 400.0f, 400.0f, 0.0f, 0.0f);
     }
     process_column_loads(*s, frame_combo(*s));
     const ColumnSlot& t = best(*s, 1, 1);
@@ -403,7 +416,7 @@ TEST(ColumnLoads, MagnifierSelection) {
     EXPECT_NEAR(t.DELT, k.delta, 1e-5f);
     EXPECT_NEAR(t.CM, k.cm, 1e-6f);
     EXPECT_NEAR(t.MTM, 100.0f * k.delta, 1e-3f);
-    EXPECT_NEAR(best(*s, 1, 2).MTM, 50.0f * k.delta, 1e-3f);
+    EXPECT_NEAR(best(*s, 1, 2).MTM, std::fabs(k.mb) * k.delta, 1e-3f);
   }
 }
 
@@ -446,6 +459,7 @@ TEST(ColumnLoads, ZeroAndTensileAxialForces) {
   set_column(*s, 1, 50.0f, -30.0f, 0.0f, 0.0f, 20.0f, 0.0f);
   set_column(*s, 2, 0.0f, 0.0f, 2500.0f, 2500.0f, 0.0f, 0.0f);
   set_column(*s, 3, 10.0f, 0.0f, -500.0f, -500.0f, 0.0f, 0.0f);
+  s->fr.DEADBD1.r[MT][3] = -5.0f;  // against the total moment: ratio 0
   process_column_loads(*s, frame_combo(*s));
 
   // Pu = 0, 2500, -500: sum 2000; sum Pc 4000; delta-s = 2.
@@ -467,6 +481,7 @@ TEST(ColumnLoads, ZeroAndTensileAxialForces) {
   // magnified as |-50| = 50; sqrt(50^2 + 50^2 + 500^2) = 504.98 -> 504.
   const ColumnSlot& t3 = best(*s, 3, 1);
   EXPECT_EQ(t3.DELL, 1.0f);
+  EXPECT_EQ(t3.BD, 0.0f);
   EXPECT_FLOAT_EQ(t3.MTM, 50.0f);
   EXPECT_FLOAT_EQ(t3.MLM, 50.0f);
   EXPECT_FLOAT_EQ(t3.PM, -500.0f);
