@@ -241,6 +241,46 @@ TEST(CapDesignValues, WorkedPointAndColumn) {
   }
 }
 
+// Cap depth and width at a column: the mean of the spans on both sides, a
+// missing span stood in for by the other side's.  Span s has DE = s,
+// DH = 0.5, BC = 2 s.
+TEST(CapDesignValues, ColumnDimensionsFromAdjacentSpans) {
+  struct Case {
+    const char* name;
+    int ncol, ncan, column;
+    float depth, width;
+  };
+  const Case cases[] = {
+      {"one column, two cantilevers", 1, 2, 1, (1.5f + 2.5f) / 2.0f, (2.0f + 4.0f) / 2.0f},
+      {"one column, left cantilever", 1, 1, 1, 1.5f, 2.0f},
+      {"first column without left cantilever", 3, 0, 1, 2.5f, 4.0f},
+      {"last column without right cantilever", 3, 1, 3, 3.5f, 6.0f},
+      {"interior column", 3, 2, 2, (2.5f + 3.5f) / 2.0f, (4.0f + 6.0f) / 2.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto s = make_bent(c.ncol, c.ncan, std::vector<int>(static_cast<size_t>(c.ncol + 1), 0),
+                       std::vector<int>(static_cast<size_t>(c.ncol), 0));
+    for (int sp = 1; sp <= c.ncol + 1; ++sp) {
+      s->cap.DE[sp] = static_cast<float>(sp);
+      s->cap.DH[sp] = 0.5f;
+      s->cap.BC[sp] = 2.0f * static_cast<float>(sp);
+    }
+    Report rep;
+    PIER41(*s, rep);
+    bool found = false;
+    for (int r = 2; r <= static_cast<int>(s->decks.cap.size()); ++r) {
+      CapPoint p;
+      ASSERT_TRUE(read_cap_point(s->decks.cap, r, p));
+      if (std::string(p.label, 3) != "C " + std::to_string(c.column)) continue;
+      found = true;
+      EXPECT_FLOAT_EQ(p.depth, c.depth);
+      EXPECT_FLOAT_EQ(p.width, c.width);
+    }
+    EXPECT_TRUE(found);
+  }
+}
+
 // The table prints the envelopes undivided; under load factor design they
 // are the factored ones.
 TEST(CapTable, RowsPrintStoredEnvelopes) {
