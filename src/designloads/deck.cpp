@@ -7,102 +7,6 @@ namespace bent {
 
 namespace {
 
-// Where one data item of a layout sits in its record.
-struct FieldAt {
-  char letter = 0;  // 'I', 'F' or 'A'
-  int w = 0;
-  int d = 0;
-  int col = 0;  // first column, 0-based
-};
-
-bool digit(char ch) { return ch >= '0' && ch <= '9'; }
-
-int count_at(std::string_view s, size_t& p) {
-  if (p >= s.size() || !digit(s[p])) return -1;
-  int n = 0;
-  while (p < s.size() && digit(s[p])) n = n * 10 + (s[p++] - '0');
-  return n;
-}
-
-size_t close_paren(std::string_view s, size_t open) {
-  int depth = 0;
-  for (size_t p = open; p < s.size(); ++p) {
-    if (s[p] == '\'') {
-      for (++p; p < s.size() && s[p] != '\''; ++p) {
-      }
-      continue;
-    }
-    if (s[p] == '(') ++depth;
-    if (s[p] == ')' && --depth == 0) return p;
-  }
-  return s.size();
-}
-
-// Lists the data items of a single-record deck layout with their columns
-// (literals and blanks advance the column, data items are listed in the
-// order they take values or targets).
-void walk(std::string_view s, int& col, std::vector<FieldAt>& out) {
-  size_t p = 0;
-  while (p < s.size()) {
-    char ch = s[p];
-    if (ch == ',' || ch == ' ') {
-      ++p;
-      continue;
-    }
-    if (ch == '\'') {
-      for (++p; p < s.size(); ++p) {
-        if (s[p] == '\'') {
-          if (p + 1 < s.size() && s[p + 1] == '\'') {
-            ++col;
-            ++p;
-            continue;
-          }
-          break;
-        }
-        ++col;
-      }
-      ++p;
-      continue;
-    }
-    int r = count_at(s, p);
-    if (r < 0) r = 1;
-    if (p >= s.size()) return;
-    if (s[p] == '(') {
-      size_t close = close_paren(s, p);
-      std::string_view inner = s.substr(p + 1, close - p - 1);
-      for (int k = 0; k < r; ++k) walk(inner, col, out);
-      p = close + 1;
-      continue;
-    }
-    char letter = s[p++];
-    if (letter == 'X') {
-      col += r;
-      continue;
-    }
-    FieldAt f;
-    f.letter = letter;
-    f.w = count_at(s, p);
-    if (p < s.size() && s[p] == '.') {
-      ++p;
-      f.d = count_at(s, p);
-    }
-    if (f.w < 0) f.w = 0;
-    if (f.d < 0) f.d = 0;
-    for (int k = 0; k < r; ++k) {
-      f.col = col;
-      out.push_back(f);
-      col += f.w;
-    }
-  }
-}
-
-std::vector<FieldAt> fields_of(std::string_view layout) {
-  std::vector<FieldAt> out;
-  int col = 0;
-  walk(layout, col, out);
-  return out;
-}
-
 bool all_stars(const std::string& t) { return !t.empty() && t.find_first_not_of('*') == std::string::npos; }
 
 std::string trimmed(const std::string& t) {
@@ -120,9 +24,9 @@ DeckRecord make_record(std::string_view layout, std::span<const Val> vals, int l
   DeckRecord rec;
   rec.text = format_record(layout, vals);
   if (static_cast<int>(rec.text.size()) < length) rec.text.append(static_cast<size_t>(length) - rec.text.size(), ' ');
-  std::vector<FieldAt> fields = fields_of(layout);
+  std::vector<FieldSpan> fields = layout_fields(layout);
   for (size_t i = 0; i < vals.size() && i < fields.size(); ++i) {
-    const FieldAt& f = fields[i];
+    const FieldSpan& f = fields[i];
     const Val& v = vals[i];
     std::string narrow, wide;
     if (f.letter == 'I') {
@@ -137,7 +41,7 @@ DeckRecord make_record(std::string_view layout, std::span<const Val> vals, int l
     } else {
       continue;
     }
-    if (all_stars(narrow)) rec.wide.push_back({f.col + 1, f.w, wide});
+    if (all_stars(narrow)) rec.wide.push_back({f.column, f.w, wide});
   }
   return rec;
 }
@@ -153,12 +57,12 @@ bool read_record(const DeckRecord& rec, std::string_view layout, std::span<const
     }
   }
   if (!read_layout(text, layout, targets)) return false;
-  std::vector<FieldAt> fields = fields_of(layout);
+  std::vector<FieldSpan> fields = layout_fields(layout);
   for (const auto& w : rec.wide) {
     size_t i = 0;
-    while (i < fields.size() && fields[i].col != w.column - 1) ++i;
+    while (i < fields.size() && fields[i].column != w.column) ++i;
     if (i >= fields.size() || i >= targets.size()) return false;  // no read field starts there
-    const FieldAt& f = fields[i];
+    const FieldSpan& f = fields[i];
     const Target& t = targets[i];
     bool ok = true;
     if (f.letter == 'I') {

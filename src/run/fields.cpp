@@ -251,6 +251,9 @@ class Reader {
   Reader(std::string_view card, std::span<const Target> targets, ReadError* err)
       : card_(card), targets_(targets), err_(err) {}
 
+  // Lists the data items and their columns instead of reading.
+  explicit Reader(std::vector<FieldSpan>* trace) : trace_(trace) {}
+
   bool run(std::string_view layout) {
     exec(strip_outer(layout));
     return ok_;
@@ -290,12 +293,34 @@ class Reader {
         col_ += static_cast<size_t>(r < 0 ? 1 : r);
         continue;
       }
-      if (letter == '/' || letter == '$' || letter == '\'' || letter == '"') {
+      if (letter == '\'' || letter == '"') {
+        // Quoted text takes its own width (it matters only when listing fields).
+        for (++p; p < s.size(); ++p) {
+          if (s[p] == letter) {
+            if (p + 1 < s.size() && s[p + 1] == letter) {
+              ++col_;
+              ++p;
+              continue;
+            }
+            ++p;
+            break;
+          }
+          ++col_;
+        }
+        continue;
+      }
+      if (letter == '/' || letter == '$') {
         ++p;  // not meaningful on input
         continue;
       }
       Edit e = read_edit(s, p);
       for (int k = 0; k < (r < 0 ? 1 : r); ++k) {
+        if (trace_) {
+          int w = e.w < 0 ? 1 : e.w;
+          trace_->push_back({e.letter, w, e.d < 0 ? 0 : e.d, static_cast<int>(col_) + 1});
+          col_ += static_cast<size_t>(w);
+          continue;
+        }
         if (next_ >= targets_.size()) return true;
         size_t start = col_;
         std::string f = field(e.w < 0 ? 1 : e.w);
@@ -343,7 +368,8 @@ class Reader {
 
   std::string_view card_;
   std::span<const Target> targets_;
-  ReadError* err_;
+  ReadError* err_ = nullptr;
+  std::vector<FieldSpan>* trace_ = nullptr;
   size_t col_ = 0;
   size_t next_ = 0;
   bool ok_ = true;
@@ -414,6 +440,12 @@ std::string format_text(std::string_view text, int w) {
 
 bool read_layout(std::string_view card, std::string_view layout, std::span<const Target> targets, ReadError* err) {
   return Reader(card, targets, err).run(layout);
+}
+
+std::vector<FieldSpan> layout_fields(std::string_view layout) {
+  std::vector<FieldSpan> out;
+  Reader(&out).run(layout);
+  return out;
 }
 
 int read_int(std::string_view field, bool& ok) {
