@@ -83,7 +83,14 @@ void column_properties(Store& s, int c) {
     float x = A, y = HT - A, rd = 1.0f, rb = 1.0f;
     const float T0 = A * (G0 + G) * 0.25f;
     float Ss = T0, Sys = y * T0, Sxx = A * A / 2.0f, Sxl = A * A / 2.0f, Syy = y * y / 2.0f, Sxy = y * A / 2.0f;
-    float sig = T0;
+    // The end rotations of the simple beam under the column weight integrate
+    // the curvature M/I.  mu is the simple-beam moment (times 6/0.15),
+    // integrated by trapezoids from the shear G; the summed term is mu/Ir.
+    // At the bottom of the rigid zone mu is the zone's shear integral,
+    // A*(G0+G)/2, twice the half first term T0 of the Simpson sums.  (Running
+    // mu/Ir itself, or starting it at T0, gives moments that are wrong for a
+    // taper or a rigid zone; both forms agree for a constant section without one.)
+    float mu = 2.0f * T0;
     float fxl = 0.0f, fxx = 0.0f;
     for (int i = 1; i <= 50; ++i) {
       x += h;
@@ -98,7 +105,8 @@ void column_properties(Store& s, int c) {
       const float b = b0 + x * sb;
       const float d = d0 + x * sd;
       const float Gn = G0 - x * (2.0f * d * b + b0 * d + P0 + d0 * b);
-      const float sn = sig + h * (Gn + G) / (2.0f * Ir);
+      const float mun = mu + h * (Gn + G) / 2.0f;
+      const float sn = mun / Ir;  // curvature term M/I relative to the section at A
       const int times = i % 2 == 1 ? 2 : 1;
       for (int k = 0; k < times; ++k) {
         Ss += sn;
@@ -109,7 +117,7 @@ void column_properties(Store& s, int c) {
         Sxy += fxy;
       }
       G = Gn;
-      sig = sn;
+      mu = mun;
     }
     Sxl -= fxl / 2.0f;
     const float IT1 = cube(d1) * b1;
