@@ -87,8 +87,8 @@ void column_properties(Store& s, int c) {
     // the curvature M/I.  mu is the simple-beam moment (times 6/0.15),
     // integrated by trapezoids from the shear G; the summed term is mu/Ir.
     // At the bottom of the rigid zone mu is the zone's shear integral,
-    // A*(G0+G)/2, twice the half first term T0 of the Simpson sums.  (Running
-    // mu/Ir itself, or starting it at T0, gives moments that are wrong for a
+    // A*(G0+G)/2, twice the half first term T0 of the Simpson sums.  (Integrating
+    // G/Ir instead, or starting mu at T0, gives moments that are wrong for a
     // taper or a rigid zone; both forms agree for a constant section without one.)
     float mu = 2.0f * T0;
     float fxl = 0.0f, fxx = 0.0f;
