@@ -9,10 +9,10 @@
 #include <memory>
 #include <new>
 
-#include "../tests/frame/bent_fixture.hpp"
 #include "frame/analysis.hpp"
 #include "frame/solve.hpp"
 #include "frame/toolkit.hpp"
+#include "properties/properties.hpp"
 
 // Every allocation of the bench program is counted, to show that solving a
 // load case allocates nothing.
@@ -34,16 +34,47 @@ namespace {
 
 std::unique_ptr<bent::Store> largest_bent() {
   using namespace bent;
-  auto sp = testing::make_bent(8, 2);
+  auto sp = std::make_unique<Store>();
   Store& s = *sp;
+  s.NCOL = 8;
+  s.NCAN = 2;
+  s.NSP = 9;
+  s.EC = 3122.0f;
+  s.N = 9.0f;
+  s.CLEAR = 1.5f;
+  s.KLCOEF = 2.0f;
+  s.METHOD = 'L';
+  s.BD1 = 1.0f;
+  s.BD2 = 0.9f;
+  for (int i = 1; i <= 9; ++i) {
+    s.cap.C[i] = 'C';
+    s.cap.DE[i] = 3.5f;
+    s.cap.BC[i] = 3.0f;
+    s.cap.BE[i] = 3.0f;
+  }
+  s.cap.C[5] = 'P';
+  s.cap.A[5] = 1.5f;
+  s.cap.DH[5] = 1.5f;
+  for (int c = 1; c <= 8; ++c) {
+    s.col.I[c] = 'C';
+    s.col.T[c] = 'T';
+    s.col.DT[c] = s.col.BT[c] = s.col.DB[c] = s.col.BB[c] = 3.0f;
+    s.col.DL[c] = 1.75f;
+    for (int g = 1; g <= 4; ++g) {
+      s.col.ND[c][g] = 3;
+      s.col.NB[c][g] = 5;
+      s.col.SZ[c][g] = 9;
+    }
+  }
   s.COLOPT = 'D';
   s.FTGOPT = 'D';
   s.NLLC = kMaxLive;
   for (int i = 1; i <= 9; ++i) {
     s.cap.L[i] = (i == 1 || i == 9) ? 8.0f : 18.0f + static_cast<float>(i);
     s.cap.NLP[i] = 4;
-    for (int j = 1; j <= 4; ++j) s.cap.XB[i][j] = (i == 1 && j > 1) ? 1.5f : 2.0f + static_cast<float>(j);
-    if (i == 9) s.cap.XB[9][4] = 1.0f;
+    for (int j = 1; j <= 4; ++j) s.cap.XB[i][j] = 2.0f + static_cast<float>(j);
+    if (i == 1 || i == 9)  // cantilevers: left from the tip inwards, right outwards
+      for (int j = 1; j <= 4; ++j) s.cap.XB[i][j] = j == 1 ? (i == 1 ? 7.0f : 1.0f) : 1.5f;
   }
   for (int c = 1; c <= 8; ++c) {
     s.col.HT[c] = 18.0f + static_cast<float>(c % 3);
@@ -52,7 +83,7 @@ std::unique_ptr<bent::Store> largest_bent() {
   }
   s.col.SLOPE[1] = -0.1f;
   s.col.SLOPE[8] = 0.1f;
-  testing::count_loads(s);  // 36 values
+  s.NPT = 36;  // 4 points on each of the 9 spans
   for (int m = 0; m <= kMaxLive; ++m) {
     for (int k = 1; k <= s.NPT; ++k) s.PLIST[m][k] = 10.0f + static_cast<float>((k * 7 + m * 3) % 40);
     if (m > 0) s.NL[m] = 1 + m % 4;
@@ -88,7 +119,8 @@ std::unique_ptr<bent::Store> largest_bent() {
     s.FTL[n] = 0.1f;
     s.FLL[n] = 0.04f;
   }
-  testing::prismatic_properties(s);
+  Report rep(nullptr);
+  if (!member_properties(s, rep)) std::abort();
   return sp;
 }
 
