@@ -147,6 +147,11 @@ struct FrameData {
   MomentEnvelope G1M, G2, G3, U;
   ShearEnvelope G1V;
 
+  // What the load cases leave for the load-group combinations.
+  int SF = 0;        // 1 when stream flow was analysed for the problem
+  int CF = 0;        // 1 when centrifugal force was analysed for the problem
+  float Htr = 0.0f;  // transverse force of the traction of one lane
+
   float PHI[kMaxCol + 1] = {};  // capacity reduction factor per column
   int lines = 0;                // line counter of the column forces report
 

@@ -1,0 +1,29 @@
+// The column forces report: one block of lines per analysed load case, one
+// line per column, under the heading "COLUMN MOMENTS(KIP-FEET), SHEARS(KIPS),
+// REACTIONS(KIPS)".  Each line shows the transverse results PC, MT, V, MB,
+// RF with the cap moments ML, MR on both sides of the joint (member-end
+// moments, clockwise positive) and the longitudinal results MT, V, MB, MF.
+// Page control runs on the analysis line counter s.fr.lines.
+#pragma once
+
+#include <string_view>
+
+#include "input/store.hpp"
+#include "run/report.hpp"
+
+namespace bent {
+
+enum class ForcesBlock {
+  Dead,  // 16-character label, and the bottom axial force PB under each column's line
+  Case,  // 16-character label
+  Wind,  // "GROUP", group number, " WIND", wind case n, direction m
+  Live,  // "LIVE LOAD " and the 4-character live load identification
+};
+
+// Prints the frame state as one block.  `text` is the 16-character label
+// (Dead, Case) or the live load identification (Live); group, n and m are
+// used by Wind blocks only.
+void print_forces(Store& s, Report& rep, ForcesBlock kind, std::string_view text, int group = 0, int n = 0,
+                  int m = 0);
+
+}  // namespace bent
