@@ -378,19 +378,37 @@ std::string format_int(int value, int w, int m) {
   return std::string(static_cast<size_t>(w) - body.size(), ' ') + body;
 }
 
-std::string format_real(float value, int w, int d) {
-  if (!std::isfinite(value)) return stars(w);
-  // The exact decimal expansion of the single-precision value, rounded to d
-  // decimals with exact halves going away from zero.
+namespace {
+
+// The digits of |value| rounded to d decimals, exact halves away from zero:
+// integer digits then the d decimals, without a point; int_len tells where
+// the point goes.
+void rounded_digits(float value, int d, std::string& digits, size_t& int_len) {
+  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+  if (d >= 0 && d <= 8) {
+    // A float times a power of ten up to 1e8 is exact in double (24 + 27
+    // significant bits), so the fraction compared with one half is exact.
+    const double x = std::fabs(static_cast<double>(value)) * kPow10[d];
+    double r = std::floor(x);
+    if (x - r >= 0.5) r += 1.0;
+    if (r < 1e17) {
+      char buf[24];
+      std::snprintf(buf, sizeof buf, "%llu", static_cast<unsigned long long>(r));
+      digits = buf;
+      if (digits.size() < static_cast<size_t>(d)) digits.insert(0, static_cast<size_t>(d) - digits.size(), '0');
+      int_len = digits.size() - static_cast<size_t>(d);
+      return;
+    }
+  }
+  // Very large values or many decimals: work from the exact decimal
+  // expansion of the value.
   char exact[200];
   std::snprintf(exact, sizeof exact, "%.70f", static_cast<double>(std::fabs(value)));
-  std::string digits;  // integer digits then decimals, no point
   const char* point = std::strchr(exact, '.');
-  size_t int_len = static_cast<size_t>(point - exact);
-  digits.append(exact, int_len);
+  int_len = static_cast<size_t>(point - exact);
+  digits.assign(exact, int_len);
   digits.append(point + 1, static_cast<size_t>(d));
-  bool round_up = point[1 + d] >= '5';
-  if (round_up) {
+  if (point[1 + d] >= '5') {
     int k = static_cast<int>(digits.size()) - 1;
     while (k >= 0 && digits[static_cast<size_t>(k)] == '9') digits[static_cast<size_t>(k--)] = '0';
     if (k < 0) {
@@ -400,11 +418,21 @@ std::string format_real(float value, int w, int d) {
       ++digits[static_cast<size_t>(k)];
     }
   }
+}
+
+}  // namespace
+
+std::string format_real(float value, int w, int d) {
+  if (!std::isfinite(value) || d < 0 || d > 60) return stars(w);
+  std::string digits;
+  size_t int_len = 0;
+  rounded_digits(value, d, digits, int_len);
   std::string int_part = digits.substr(0, int_len);
   std::string dec_part = digits.substr(int_len);
   size_t nz = int_part.find_first_not_of('0');
   int_part = nz == std::string::npos ? std::string() : int_part.substr(nz);
   bool all_zero = int_part.empty() && dec_part.find_first_not_of('0') == std::string::npos;
+  // A negative value that rounds to zero prints without its sign.
   std::string sign = (value < 0.0f && !all_zero) ? "-" : "";
   std::string body = sign + int_part + "." + dec_part;
   if (int_part.empty() && static_cast<int>(body.size()) < w) body = sign + "0." + dec_part;

@@ -200,3 +200,47 @@ TEST(FieldLayout, FieldsAndTheirColumns) {
 
 }  // namespace
 }  // namespace bent
+
+namespace bent {
+namespace {
+
+// Rounding of every printed real: the fast path for up to 8 decimals must
+// agree with rounding the exact decimal value of the float, halves away
+// from zero.
+TEST(FieldWriter, RoundingAgreesWithExactDecimalExpansion) {
+  unsigned seed = 12345u;
+  for (int k = 0; k < 20000; ++k) {
+    seed = seed * 1103515245u + 12345u;
+    float v = static_cast<float>(static_cast<int>(seed >> 8) % 2000000 - 1000000) / 1024.0f;
+    if (k % 3 == 0) v = v / 97.0f;
+    for (int d : {0, 1, 2, 3, 4}) {
+      char exact[200];
+      std::snprintf(exact, sizeof exact, "%.60f", static_cast<double>(v));
+      // Reference: long-hand rounding of the exact expansion.
+      std::string t(exact);
+      bool neg = t[0] == '-';
+      if (neg) t.erase(0, 1);
+      size_t pt = t.find('.');
+      std::string dig = t.substr(0, pt) + t.substr(pt + 1, static_cast<size_t>(d));
+      if (t[pt + 1 + static_cast<size_t>(d)] >= '5') {
+        int i = static_cast<int>(dig.size()) - 1;
+        while (i >= 0 && dig[static_cast<size_t>(i)] == '9') dig[static_cast<size_t>(i--)] = '0';
+        if (i < 0) {
+          dig.insert(0, 1, '1');
+          ++pt;
+        } else {
+          ++dig[static_cast<size_t>(i)];
+        }
+      }
+      std::string ip = dig.substr(0, pt), dp = dig.substr(pt);
+      ip.erase(0, std::min(ip.find_first_not_of('0'), ip.size()));
+      bool zero = ip.empty() && dp.find_first_not_of('0') == std::string::npos;
+      std::string ref = std::string(neg && !zero ? "-" : "") + (ip.empty() ? "0" : ip) + "." + dp;
+      std::string got = format_real(v, 30, d);
+      ASSERT_EQ(got.substr(got.find_first_not_of(' ')), ref) << v << " d=" << d;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace bent
