@@ -94,7 +94,9 @@ inline std::vector<std::string> records_of(const Report& rep) {
     }
     const size_t end = t.find('\r', i);
     if (end == std::string::npos) break;
-    out.push_back(std::string(1, control) + t.substr(i, end - i));
+    std::string rec(1, control);
+    rec.append(t, i, end - i);
+    out.push_back(rec);
     i = end + 1;
     first = false;
   }
