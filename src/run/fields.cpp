@@ -26,25 +26,38 @@ void skip_separators(std::string_view s, size_t& p) {
   while (p < s.size() && (s[p] == ',' || s[p] == ' ')) ++p;
 }
 
+// Scans the quoted literal that opens at p (doubled quotes stand for one),
+// handing each character to emit; returns the index after the closing quote.
+template <class Emit>
+size_t scan_quoted(std::string_view s, size_t p, Emit&& emit) {
+  char q = s[p];
+  for (++p; p < s.size(); ++p) {
+    if (s[p] == q) {
+      if (p + 1 < s.size() && s[p + 1] == q) {
+        emit(q);
+        ++p;
+        continue;
+      }
+      return p + 1;
+    }
+    emit(s[p]);
+  }
+  return p;
+}
+
 // Index one past the parenthesis that closes the one at open.
 size_t matching_paren(std::string_view s, size_t open) {
   int depth = 0;
-  for (size_t p = open; p < s.size(); ++p) {
+  size_t p = open;
+  while (p < s.size()) {
     char ch = s[p];
-    if (ch == '\'' || ch == '"') {  // skip a quoted literal
-      for (++p; p < s.size(); ++p) {
-        if (s[p] == ch) {
-          if (p + 1 < s.size() && s[p + 1] == ch) {
-            ++p;
-            continue;
-          }
-          break;
-        }
-      }
+    if (ch == '\'' || ch == '"') {
+      p = scan_quoted(s, p, [](char) {});
       continue;
     }
     if (ch == '(') ++depth;
     if (ch == ')' && --depth == 0) return p + 1;
+    ++p;
   }
   return s.size();
 }
@@ -78,6 +91,55 @@ Edit read_edit(std::string_view s, size_t& p) {
   return e;
 }
 
+// Walks the items of a layout sequence, calling the actions:
+//   slash()         end of record          text(ch)  a literal character
+//   blanks(n)       n blanks / columns     item(e)   a data item; returns
+//                                                    true to stop the walk
+// Returns true when an item stopped the walk.
+template <class Actions>
+bool walk(std::string_view s, Actions& act) {
+  size_t p = 0;
+  while (true) {
+    skip_separators(s, p);
+    if (p >= s.size()) return false;
+    char ch = s[p];
+    if (ch == '/') {
+      ++p;
+      act.slash();
+      continue;
+    }
+    if (ch == '$') {  // a prompt line stays open: nothing to do here
+      ++p;
+      continue;
+    }
+    if (ch == '\'' || ch == '"') {
+      p = scan_quoted(s, p, [&](char c) { act.text(c); });
+      continue;
+    }
+    int r = read_count(s, p);
+    int n = r < 0 ? 1 : r;
+    if (p >= s.size()) return false;
+    if (s[p] == '(') {
+      size_t close = matching_paren(s, p);
+      std::string_view inner = s.substr(p + 1, close - p - 2);
+      for (int k = 0; k < n; ++k) {
+        if (walk(inner, act)) return true;
+      }
+      p = close;
+      continue;
+    }
+    if (s[p] == 'X' || s[p] == 'x') {
+      ++p;
+      act.blanks(n);
+      continue;
+    }
+    Edit e = read_edit(s, p);
+    for (int k = 0; k < n; ++k) {
+      if (act.item(e)) return true;
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Output interpreter.
 
@@ -106,16 +168,7 @@ class Writer {
     while (p < s.size()) {
       char ch = s[p];
       if (ch == '\'' || ch == '"') {
-        for (++p; p < s.size(); ++p) {
-          if (s[p] == ch) {
-            if (p + 1 < s.size() && s[p + 1] == ch) {
-              ++p;
-              continue;
-            }
-            break;
-          }
-        }
-        ++p;
+        p = scan_quoted(s, p, [](char) {});
         continue;
       }
       if (ch == '(') {
@@ -138,65 +191,29 @@ class Writer {
 
   // Runs the items of a sequence; returns true when writing stopped because
   // the values ran out at a data item.
-  bool exec(std::string_view s) {
-    size_t p = 0;
-    while (true) {
-      skip_separators(s, p);
-      if (p >= s.size()) return false;
-      char ch = s[p];
-      if (ch == '/') {
-        ++p;
-        flush();
-        started_ = true;
-        continue;
-      }
-      if (ch == '$') {
-        ++p;
-        continue;
-      }
-      if (ch == '\'' || ch == '"') {
-        for (++p; p < s.size(); ++p) {
-          if (s[p] == ch) {
-            if (p + 1 < s.size() && s[p + 1] == ch) {
-              buf_ += ch;
-              ++p;
-              continue;
-            }
-            ++p;
-            break;
-          }
-          buf_ += s[p];
-        }
-        started_ = true;
-        continue;
-      }
-      int r = read_count(s, p);
-      if (p >= s.size()) return false;
-      if (s[p] == '(') {
-        size_t close = matching_paren(s, p);
-        std::string_view inner = s.substr(p + 1, close - p - 2);
-        for (int k = 0; k < (r < 0 ? 1 : r); ++k) {
-          if (exec(inner)) return true;
-        }
-        p = close;
-        continue;
-      }
-      char letter = static_cast<char>(s[p] >= 'a' && s[p] <= 'z' ? s[p] - 32 : s[p]);
-      if (letter == 'X') {
-        ++p;
-        buf_.append(static_cast<size_t>(r < 0 ? 1 : r), ' ');
-        started_ = true;
-        continue;
-      }
-      Edit e = read_edit(s, p);
-      for (int k = 0; k < (r < 0 ? 1 : r); ++k) {
-        if (next_ >= vals_.size()) return true;
-        put(e, vals_[next_++]);
-        started_ = true;
-      }
-    }
+  bool exec(std::string_view s) { return walk(s, *this); }
+
+ public:  // layout walker actions
+  void slash() {
+    flush();
+    started_ = true;
+  }
+  void text(char ch) {
+    buf_ += ch;
+    started_ = true;
+  }
+  void blanks(int n) {
+    buf_.append(static_cast<size_t>(n), ' ');
+    started_ = true;
+  }
+  bool item(const Edit& e) {
+    if (next_ >= vals_.size()) return true;
+    put(e, vals_[next_++]);
+    started_ = true;
+    return false;
   }
 
+ private:
   void put(const Edit& e, const Val& v) {
     switch (e.letter) {
       case 'I': {
@@ -251,6 +268,9 @@ class Reader {
   Reader(std::string_view card, std::span<const Target> targets, ReadError* err)
       : card_(card), targets_(targets), err_(err) {}
 
+  // Lists the data items and their columns instead of reading.
+  explicit Reader(std::vector<FieldSpan>* trace) : trace_(trace) {}
+
   bool run(std::string_view layout) {
     exec(strip_outer(layout));
     return ok_;
@@ -268,49 +288,34 @@ class Reader {
   }
 
   // Returns true when reading should stop (targets exhausted or failure).
-  bool exec(std::string_view s) {
-    size_t p = 0;
-    while (true) {
-      skip_separators(s, p);
-      if (p >= s.size()) return false;
-      int r = read_count(s, p);
-      if (p >= s.size()) return false;
-      if (s[p] == '(') {
-        size_t close = matching_paren(s, p);
-        std::string_view inner = s.substr(p + 1, close - p - 2);
-        for (int k = 0; k < (r < 0 ? 1 : r); ++k) {
-          if (exec(inner)) return true;
-        }
-        p = close;
-        continue;
-      }
-      char letter = static_cast<char>(s[p] >= 'a' && s[p] <= 'z' ? s[p] - 32 : s[p]);
-      if (letter == 'X') {
-        ++p;
-        col_ += static_cast<size_t>(r < 0 ? 1 : r);
-        continue;
-      }
-      if (letter == '/' || letter == '$' || letter == '\'' || letter == '"') {
-        ++p;  // not meaningful on input
-        continue;
-      }
-      Edit e = read_edit(s, p);
-      for (int k = 0; k < (r < 0 ? 1 : r); ++k) {
-        if (next_ >= targets_.size()) return true;
-        size_t start = col_;
-        std::string f = field(e.w < 0 ? 1 : e.w);
-        if (!take(e, f, targets_[next_++])) {
-          ok_ = false;
-          if (err_) {
-            err_->column = static_cast<int>(start) + 1;
-            err_->field = f;
-          }
-          return true;
-        }
-      }
+  bool exec(std::string_view s) { return walk(s, *this); }
+
+ public:  // layout walker actions
+  void slash() {}  // one read takes one card
+  void text(char) { ++col_; }  // literal text occupies its columns
+  void blanks(int n) { col_ += static_cast<size_t>(n); }
+  bool item(const Edit& e) {
+    int w = e.w < 0 ? 1 : e.w;
+    if (trace_) {
+      trace_->push_back({e.letter, w, e.d < 0 ? 0 : e.d, static_cast<int>(col_) + 1});
+      col_ += static_cast<size_t>(w);
+      return false;
     }
+    if (next_ >= targets_.size()) return true;
+    size_t start = col_;
+    std::string f = field(w);
+    if (!take(e, f, targets_[next_++])) {
+      ok_ = false;
+      if (err_) {
+        err_->column = static_cast<int>(start) + 1;
+        err_->field = f;
+      }
+      return true;
+    }
+    return false;
   }
 
+ private:
   static bool take(const Edit& e, const std::string& f, const Target& t) {
     bool ok = true;
     if (e.letter == 'A') {
@@ -343,7 +348,8 @@ class Reader {
 
   std::string_view card_;
   std::span<const Target> targets_;
-  ReadError* err_;
+  ReadError* err_ = nullptr;
+  std::vector<FieldSpan>* trace_ = nullptr;
   size_t col_ = 0;
   size_t next_ = 0;
   bool ok_ = true;
@@ -414,6 +420,12 @@ std::string format_text(std::string_view text, int w) {
 
 bool read_layout(std::string_view card, std::string_view layout, std::span<const Target> targets, ReadError* err) {
   return Reader(card, targets, err).run(layout);
+}
+
+std::vector<FieldSpan> layout_fields(std::string_view layout) {
+  std::vector<FieldSpan> out;
+  Reader(&out).run(layout);
+  return out;
 }
 
 int read_int(std::string_view field, bool& ok) {

@@ -131,6 +131,18 @@ inline bool read_layout(std::string_view card, std::string_view layout, std::ini
   return read_layout(card, layout, std::span<const Target>(targets.begin(), targets.size()), err);
 }
 
+// A data item of a one-record layout and where it stands.
+struct FieldSpan {
+  char letter = 0;  // 'I', 'F' or 'A'
+  int w = 0;
+  int d = 0;
+  int column = 0;   // first column, 1-based
+};
+
+// The data items of a layout in the order they take values or targets,
+// with the columns they occupy (quoted text and blanks advance the column).
+std::vector<FieldSpan> layout_fields(std::string_view layout);
+
 // Single-field readers; ok is set false on an unreadable field.
 int read_int(std::string_view field, bool& ok);
 float read_real(std::string_view field, int d, bool& ok);

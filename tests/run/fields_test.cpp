@@ -178,3 +178,25 @@ TEST(FieldReader, CardLayouts) {
 
 }  // namespace
 }  // namespace bent
+
+namespace bent {
+namespace {
+
+TEST(FieldLayout, FieldsAndTheirColumns) {
+  auto f = layout_fields("('3',A1,A4,I2,4A1,2(F9.3,F10.3),2X,F2.0)");
+  ASSERT_EQ(f.size(), 12u);
+  EXPECT_EQ(f[0].letter, 'A');
+  EXPECT_EQ(f[0].column, 2);  // after the literal '3'
+  EXPECT_EQ(f[1].column, 3);
+  EXPECT_EQ(f[2].letter, 'I');
+  EXPECT_EQ(f[2].column, 7);
+  EXPECT_EQ(f[7].column, 13);
+  EXPECT_EQ(f[7].w, 9);
+  EXPECT_EQ(f[7].d, 3);
+  EXPECT_EQ(f[10].column, 41);
+  EXPECT_EQ(f[11].column, 53);  // two blanks skipped
+  EXPECT_EQ(f[11].d, 0);
+}
+
+}  // namespace
+}  // namespace bent

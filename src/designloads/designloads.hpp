@@ -1,0 +1,20 @@
+// The design-load stage: completes the cap envelopes for the design method,
+// prints the cap moments and shears table, reduces the envelopes to design
+// values and writes the design decks the problem's options ask for.
+#pragma once
+
+#include "input/store.hpp"
+#include "run/report.hpp"
+
+namespace bent {
+
+// Runs once per problem, after the frame analysis and before the design
+// stages.  It leaves in the store: F'C, FC, FY, FS in ksi; under load factor
+// design the envelopes (all but the unfactored group I one) times 1.3; the
+// group III substitutes at the cantilevers; with column design MINP, MAXP
+// as ratios and the column combination count at most 25; with footing design
+// the footing combination count at most 25 and BB of round columns zero.
+// Running it twice on one problem would apply these changes twice.
+void PIER41(Store& s, Report& rep);
+
+}  // namespace bent
