@@ -9,6 +9,7 @@
 #include "frame/bent_fixture.hpp"
 #include "frame/cases.hpp"
 #include "frame/report_lines.hpp"
+#include "properties/properties.hpp"
 
 namespace bent {
 namespace {
@@ -17,7 +18,10 @@ using testing::Block;
 
 // Four columns, both cantilevers, the outer columns battered, column 2
 // pinned, a skewed bent with every lateral force, two group II wind cases.
-std::unique_ptr<Store> four_column_bent() {
+// Member properties from closed forms for prismatic members; or, with
+// `haunched`, from the member-properties stage with span 3 parabolically
+// haunched and column 3 of variable section.
+std::unique_ptr<Store> four_column_bent(bool haunched = false) {
   auto sp = testing::make_bent(4, 2);
   Store& s = *sp;
   const float L[] = {0, 7.0f, 20.0f, 24.0f, 20.0f, 6.0f};
@@ -63,7 +67,20 @@ std::unique_ptr<Store> four_column_bent() {
   s.FL2[1] = 0.012f;
   s.FT2[2] = 0.04f;
   s.FL2[2] = 0.024f;
-  testing::prismatic_properties(s);
+  if (!haunched) {
+    testing::prismatic_properties(s);
+    return sp;
+  }
+  s.cap.C[3] = 'P';
+  s.cap.A[3] = 1.5f;
+  s.cap.DH[3] = 1.5f;
+  s.cap.LH[3] = 5.0f;
+  s.col.I[3] = 'V';
+  s.col.A[3] = 1.0f;
+  s.col.DB[3] = 4.5f;
+  s.col.BB[3] = 3.5f;
+  Report rep;
+  EXPECT_TRUE(member_properties(s, rep));
   return sp;
 }
 
@@ -90,8 +107,11 @@ std::vector<std::string> titles(const std::vector<Block>& blocks) {
 // Every printed case: joints in balance, column shears summing to the
 // applied transverse force, longitudinal shears to the longitudinal force,
 // reactions to the vertical load.
-TEST(LoadCases, EveryPrintedCaseIsInEquilibrium) {
-  auto sp = four_column_bent();
+class PrintedCases : public ::testing::TestWithParam<bool> {};
+
+TEST_P(PrintedCases, AreInEquilibrium) {
+  const bool haunched = GetParam();
+  auto sp = four_column_bent(haunched);
   Store& s = *sp;
   const auto blocks = run_cases(s);
   ASSERT_EQ(titles(blocks),
@@ -101,12 +121,20 @@ TEST(LoadCases, EveryPrintedCaseIsInEquilibrium) {
                                       "GROUP 2 WIND 2 2"}));
 
   // Dead load: the superstructure list less the value passed over at the
-  // top of column 3, the cap's and the columns' own weight.
+  // top of column 3, the cap's and the columns' own weight (from the
+  // geometry for prismatic members, else the weights of the member
+  // properties: whole cantilevers, half of each interior span at each end).
   double vertical = 0;
   for (int k = 1; k <= 12; ++k) vertical += k == 7 ? 0.0 : s.PLIST[0][k];
-  const double capLength = 7.0 + 20.0 + 24.0 + 20.0 + 6.0;
-  vertical += 0.15 * 3.5 * 3.0 * capLength;
-  for (int c = 1; c <= 4; ++c) vertical += 0.15 * s.col.DT[c] * s.col.BT[c] * (s.col.HT[c] - s.col.DL[c]);
+  if (haunched) {
+    vertical += s.capp.RWT[1] + s.capp.RWT[5];
+    for (int i = 2; i <= 4; ++i) vertical += 2.0 * s.capp.RWT[i];
+    for (int c = 1; c <= 4; ++c) vertical += s.colp.WCOL[c];
+  } else {
+    const double capLength = 7.0 + 20.0 + 24.0 + 20.0 + 6.0;
+    vertical += 0.15 * 3.5 * 3.0 * capLength;
+    for (int c = 1; c <= 4; ++c) vertical += 0.15 * s.col.DT[c] * s.col.BT[c] * (s.col.HT[c] - s.col.DL[c]);
+  }
 
   struct Expect {
     double H, HL, W;
@@ -150,11 +178,15 @@ TEST(LoadCases, EveryPrintedCaseIsInEquilibrium) {
   const Block& dead = blocks[4];
   ASSERT_EQ(dead.PB.size(), 4u);
   for (int c = 1; c <= 4; ++c) {
-    const double w = 0.15 * s.col.DT[c] * s.col.BT[c] * (s.col.HT[c] - s.col.DL[c]);
     EXPECT_GT(dead.PB[c - 1], dead.cols[c - 1][0]);
-    EXPECT_NEAR(dead.PB[c - 1] - dead.cols[c - 1][0], w * s.colp.COS[c], 0.003);
+    EXPECT_NEAR(dead.PB[c - 1] - dead.cols[c - 1][0], s.colp.WCOL[c] * s.colp.COS[c], 0.003);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Bents, PrintedCases, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                           return std::string(i.param ? "HaunchedSpanVariableColumn" : "PrismaticMembers");
+                         });
 
 // The kept sets carry exactly the case results (no print rounding).
 TEST(LoadCases, KeptSetsAndDeadLoadCapResults) {

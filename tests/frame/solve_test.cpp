@@ -9,6 +9,7 @@
 #include "frame/reference_frame.hpp"
 #include "frame/solve.hpp"
 #include "frame/toolkit.hpp"
+#include "properties/properties.hpp"
 
 namespace bent {
 namespace {
@@ -120,6 +121,45 @@ INSTANTIATE_TEST_SUITE_P(
                       PortalCase{"pinned, lateral load", 1.0f, 18.0f, 3.0f, 12.0f, 0.0f, 25.0f},
                       PortalCase{"pinned, unequal columns, lateral load", 1.0f, 26.0f, 3.5f, 12.0f, 0.0f, 25.0f}),
     [](const ::testing::TestParamInfo<PortalCase>& i) { return "case" + std::to_string(i.index); });
+
+// The same agreement with the member properties computed by their own
+// stage: three unequal columns, one pinned, loads on both spans.
+TEST(BentSolution, ThreeColumnsWithComputedProperties) {
+  auto sp = testing::make_bent(3, 0);
+  Store& s = *sp;
+  s.cap.L[2] = 18.0f;
+  s.cap.L[3] = 25.0f;
+  s.cap.DE[3] = 4.0f;
+  s.col.HT[2] = 24.0f;
+  s.col.DT[3] = 3.5f;
+  s.col.FLEX[3] = 1.0f;
+  s.cap.NLP[2] = 1;
+  s.cap.XB[2][1] = 5.0f;
+  s.cap.NLP[3] = 2;
+  s.cap.XB[3][1] = 10.0f;
+  s.cap.XB[3][2] = 9.0f;
+  testing::count_loads(s);
+  Report rep;
+  ASSERT_TRUE(member_properties(s, rep));
+  const float list[] = {0.0f, 120.0f, 70.0f, 45.0f};
+
+  unit_force_case(s);
+  RefFrame f = reference_of(s);
+  clear_state(s);
+  apply_cap_loads(s, list);
+  solve_no_sway(s);
+  correct_sway(s);
+  f.loads[2] = {{5.0, 120.0}};
+  f.loads[3] = {{10.0, 70.0}, {19.0, 45.0}};
+  expect_matches(s, testing::solve_reference(f), "vertical loads");
+
+  s.fr.st.H = 30.0f;
+  s.fr.st.ARMT = 0.0f;
+  transverse_force(s);
+  RefFrame g = reference_of(s);
+  g.F = -30.0;
+  expect_matches(s, testing::solve_reference(g), "transverse force");
+}
 
 // Three columns, one battered, one pinned, with the sway held: the single
 // pass of joint balancing is the exact restrained solution, and the
