@@ -1,6 +1,5 @@
 #include "frame/cases.hpp"
 
-#include "frame/analysis.hpp"
 #include "frame/forces_report.hpp"
 #include "frame/solve.hpp"
 #include "frame/toolkit.hpp"
@@ -272,9 +271,6 @@ void group2_wind(Store& s, Report& rep) {
 }  // namespace
 
 void load_cases(Store& s, Report& rep) {
-  // The ranked critical lists are initialised at this point: the column
-  // lists when COLOPT is not blank, the footing lists when FTGOPT is not
-  // blank (init_column_lists / init_footing_lists of the critical-list code).
   clear_state(s);
   s.fr.lines = 100;  // the first block opens a new page
   s.fr.SF = 0;
@@ -288,13 +284,6 @@ void load_cases(Store& s, Report& rep) {
   traction_centrifugal(s, rep);
   substructure_and_unit_wind(s, rep);
   group2_wind(s, rep);
-}
-
-void frame_analysis(Store& s, Report& rep) {
-  load_cases(s, rep);
-  // The load groups I to V are combined next, from the sets and envelopes
-  // the load cases leave, into the cap envelopes and the critical column
-  // and footing lists.
 }
 
 }  // namespace bent

@@ -138,9 +138,19 @@ struct FrameData {
   ColumnSet STREAM, TRACTION, CENTRIF, WINDSUB, LIVE;
   ColumnSet W[kMaxWind + 1][3];  // combined wind case n, direction m
 
+  // Working sets of the load-group combinations (rows 3..12 unless noted):
+  // the group II rows before group V adds expansion or shrinkage, the group
+  // I rows before the dead load, centrifugal force and traction scaled by
+  // the lanes, the group IV partial sums (G4A/G4B live load plus dead load
+  // without centrifugal force and stream flow, G4C with them, G4D1/G4D2
+  // with the dead load), the group IV base before expansion or shrinkage,
+  // and the group III superstructure wind (rows 1..12).
+  ColumnSet G2WORK, LIVEBASE, CFN, TRN, G4A, G4B, G4C, G4D1, G4D2, G4BASE, G3WORK;
+
   // Saved cap result sets.
   CapMoments deadM, streamM, centM, unitWindM, liveM;
   CapShears deadV, streamV, centV;
+  CapShears liveV;  // scratch: the live-load cap shears being factored
 
   // Cap envelopes: group I moments and shears, group II, group III, and the
   // unfactored dead-plus-live moments.
