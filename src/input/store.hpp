@@ -144,6 +144,8 @@ struct Store {
 
   Store() {
     for (char& ch : TITLE) ch = ' ';
+    for (auto& id : LLID)
+      for (char& ch : id) ch = ' ';
   }
 };
 

@@ -94,7 +94,7 @@ void wind2(const Store& s, int n, int m, double& H, double& HL) {
 std::vector<Block> run_cases(Store& s) {
   Report rep;
   rep.keep_copy(true);
-  frame_analysis(s, rep);
+  load_cases(s, rep);  // the load cases alone, before any combination
   return testing::forces_blocks(testing::report_lines(rep));
 }
 
