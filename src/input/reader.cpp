@@ -37,7 +37,11 @@ void write_banner(Ctx& x, std::string_view rundate, std::string_view runtime) {
   x.rep.put("(' ',18X,'THE ANALYSIS AND DESIGN OF PIERS FOR BRIDGES - ','V 4.2.07 - AASHTO SPECS 1984 INTERIM')");
   x.rep.put("(50X,'REVISED:  JUNE 30, 2008')");
   // The title is centred: its field width is the title length.
-  std::string title_layout = "(" + std::to_string(offset) + "X,A" + std::to_string(s.NTITLE) + ")";
+  std::string title_layout(1, '(');
+  title_layout += std::to_string(offset);
+  title_layout += "X,A";
+  title_layout += std::to_string(s.NTITLE);
+  title_layout += ')';
   x.rep.put(title_layout, {std::string_view(s.TITLE, static_cast<size_t>(s.NTITLE))});
 }
 

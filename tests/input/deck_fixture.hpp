@@ -31,7 +31,7 @@ inline void put_field(std::string& card, int col, int width, std::string_view te
   if (card.size() < end) card.resize(end, ' ');
   size_t start = end - text.size();
   for (size_t k = static_cast<size_t>(col - 1); k < start; ++k) card[k] = ' ';
-  card.replace(start, text.size(), text);
+  for (size_t k = 0; k < text.size(); ++k) card[start + k] = text[k];
 }
 
 inline std::string make_card(std::initializer_list<Field> fields) {
@@ -56,12 +56,11 @@ struct Deck {
 
   // The n-th card (1-based occurrence) whose columns 1-2 hold `number`.
   std::string& card(int number, int occurrence = 1) {
-    std::string key = std::to_string(number);
-    if (number < 10) key.insert(0, 1, ' ');
+    const char key[2] = {number < 10 ? ' ' : static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10)};
     for (auto& c : cards) {
-      if (c.compare(0, 2, key) == 0 && --occurrence == 0) return c;
+      if (c.size() >= 2 && c[0] == key[0] && c[1] == key[1] && --occurrence == 0) return c;
     }
-    throw std::out_of_range("no card " + key);
+    throw std::out_of_range("no card " + std::to_string(number));
   }
   // Sets a field of card `number`.
   Deck& set(int number, int col, int width, std::string_view text, int occurrence = 1) {

@@ -731,9 +731,10 @@ TEST(Reader, TooManyLoadValuesAreRejectedAfterTheDeadLoadEcho) {
   EXPECT_EQ((err - 4)->substr(0, 9), "0DL     0");
   std::string twelve;
   for (int k = 0; k < 12; ++k) twelve += "    1.000";
-  EXPECT_EQ(*(err - 3), " " + std::string(8, ' ') + twelve);
-  EXPECT_EQ(*(err - 2), " " + std::string(8, ' ') + twelve);
-  EXPECT_EQ(*(err - 1), " " + std::string(8, ' ') + twelve.substr(0, 27));  // 39 = 3 * 12 + 3
+  const std::string blank9(9, ' ');  // control character and 8X
+  EXPECT_EQ(*(err - 3), blank9 + twelve);
+  EXPECT_EQ(*(err - 2), blank9 + twelve);
+  EXPECT_EQ(*(err - 1), blank9 + twelve.substr(0, 27));  // 39 = 3 * 12 + 3
   EXPECT_EQ(run.count("ERROR"), 1);
 }
 
