@@ -445,6 +445,8 @@ TEST(Reader, RejectedProblemsWriteOneErrorLineAndTheNextProblemIsRead) {
       {"interior span width", field(12, 19, 5, ""), "12 12", "012  C"},
       {"interior span without points", field(12, 39, 10, ""), "12 12", "012  C"},
       {"interior span haunch length", field(12, 3, 1, "L"), "12 12", "012  L"},
+      {"interior span without length",
+       [](Deck& d) { d.set(12, 4, 5, "").set(12, 39, 5, "1.0").set(12, 44, 5, "-5.0"); }, "12 12", "012  C   0.000"},
       {"first span same as the cantilever", field(12, 3, 1, "1"), "12 12", "012  2 SAME AS CAP SECTION 1"},
       {"span same as itself", field(13, 3, 1, "3"), "13 13", "013  3 SAME AS CAP SECTION 3"},
       {"span type blank", field(13, 3, 1, " "), "13 13", "013  3 SAME AS CAP SECTION  "},
@@ -468,6 +470,28 @@ TEST(Reader, RejectedProblemsWriteOneErrorLineAndTheNextProblemIsRead) {
              testing::make_card({{1, 2, "14"}, {3, 1, "P"}, {4, 5, "6.0"}, {14, 5, "3.0"}, {19, 5, "3.0"}, {34, 5, "2.0"}});
        },
        "14 14", "014  P"},
+      {"right cantilever without length",
+       [](Deck& d) {
+         d.card(14) = testing::make_card({{1, 2, "14"}, {3, 1, "C"}, {14, 5, "3.0"}, {19, 5, "3.0"}, {39, 5, "1.0"},
+                                          {44, 5, "-3.0"}});
+       },
+       "14 14", "014  C   0.000"},
+      {"right cantilever depth",
+       [](Deck& d) {
+         d.card(14) = testing::make_card({{1, 2, "14"}, {3, 1, "C"}, {4, 5, "6.0"}, {19, 5, "3.0"}, {39, 5, "3.0"}});
+       },
+       "14 14", "014  C"},
+      {"right cantilever width",
+       [](Deck& d) {
+         d.card(14) = testing::make_card({{1, 2, "14"}, {3, 1, "C"}, {4, 5, "6.0"}, {14, 5, "3.0"}, {39, 5, "3.0"}});
+       },
+       "14 14", "014  C"},
+      {"right cantilever haunch length",
+       [](Deck& d) {
+         d.card(14) = testing::make_card(
+             {{1, 2, "14"}, {3, 1, "L"}, {4, 5, "6.0"}, {14, 5, "3.0"}, {19, 5, "3.0"}, {39, 5, "3.0"}});
+       },
+       "14 14", "014  L"},
       {"column number", cardno(21, "22"), "22 21", "022 0 C T"},
       {"column height", field(21, 7, 5, ""), "21 21", "021 0 C T"},
       {"column type", field(21, 5, 1, "X"), "21 21", "021 0 C X"},
@@ -477,12 +501,16 @@ TEST(Reader, RejectedProblemsWriteOneErrorLineAndTheNextProblemIsRead) {
       {"group 1 bar size", field(21, 49, 2, "4"), "21 21", "021 0 C T"},
       {"tied group 1 with one bar", field(21, 47, 2, "1"), "21 21", "021 0 C T"},
       {"group 2 without size", field(21, 51, 2, "4"), "21 21", "021 0 C T"},
+      {"tied group 2 with one bar",
+       [](Deck& d) { d.set(21, 51, 2, "3").set(21, 53, 2, "1").set(21, 55, 2, "8"); }, "21 21", "021 0 C T"},
       {"tied group 3 with one bar",
        [](Deck& d) { d.set(21, 57, 2, "3").set(21, 59, 2, "1").set(21, 61, 2, "8"); }, "21 21", "021 0 C T"},
       {"group 3 bar size", [](Deck& d) { d.set(21, 57, 2, "3").set(21, 59, 2, "3").set(21, 61, 2, "12"); }, "21 21",
        "021 0 C T"},
       {"group 4 bar size", [](Deck& d) { d.set(21, 63, 2, "3").set(21, 65, 2, "3").set(21, 67, 2, "3"); }, "21 21",
        "021 0 C T"},
+      {"tied group 4 with one bar",
+       [](Deck& d) { d.set(21, 63, 2, "3").set(21, 65, 2, "1").set(21, 67, 2, "8"); }, "21 21", "021 0 C T"},
       {"first column same as", field(21, 4, 1, "1"), "21 21", "021 0 1 SAME AS COLUMN 1"},
       {"column same as itself", field(23, 4, 1, "3"), "23 23", "023 0 3 SAME AS COLUMN 3"},
       {"column same as a later one", field(22, 4, 1, "8"), "22 22", "022 0 2 SAME AS COLUMN 8"},
@@ -499,6 +527,8 @@ TEST(Reader, RejectedProblemsWriteOneErrorLineAndTheNextProblemIsRead) {
       {"no pile capacity", field(2, 66, 6, ""), "32 32", "032  P"},
       {"investigated pile footing without spacing",
        [](Deck& d) { d.set(1, 5, 1, "I").set(32, 50, 5, ""); }, "32 32", "032  P"},
+      {"investigated pile footing without plan",
+       [](Deck& d) { d.set(1, 5, 1, "I").set(32, 4, 5, ""); }, "32 32", "032  P   0.000"},
       {"first footing same as", field(31, 3, 1, "1"), "31 31", "031  1 SAME AS FOOTING 1"},
       {"footing same as a later one", field(33, 3, 1, "4"), "33 33", "033  3 SAME AS FOOTING 4"},
       {"group II wind number", cardno(41, "44"), "44 41", "0      0."},
