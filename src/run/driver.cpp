@@ -1,0 +1,49 @@
+#include "run/driver.hpp"
+
+#include "input/pier11.hpp"
+
+namespace bent {
+
+RunStamp run_stamp(const std::tm& t) {
+  static const char* const months[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                         "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+  int month = t.tm_mon >= 0 && t.tm_mon < 12 ? t.tm_mon : 0;
+  RunStamp st;
+  st.RUNDATE = format_record("(I2.2,'-',A3,'-',I2.2)", {t.tm_mday, months[month], (t.tm_year + 1900) % 100});
+  st.RUNTIME = format_record("(I2.2,':',I2.2,':',I2.2)", {t.tm_hour, t.tm_min, t.tm_sec});
+  return st;
+}
+
+RunStamp run_stamp_now() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (const std::tm* t = std::localtime(&now)) local = *t;
+  return run_stamp(local);
+}
+
+int run_problems(Store& s, Report& rep, CardInput& cards, std::string_view rundate, std::string_view runtime,
+                 std::ostream& err) {
+  while (true) {
+    int end = 0;
+    PIER11(s, rep, cards, rundate, runtime, end);
+    if (end != 0) break;
+    // The later stages follow the reader here, one call each, in this
+    // order: member properties, frame analysis, design loads; then cap,
+    // column and footing design, each only when its option (CAPOPT, COLOPT,
+    // FTGOPT) is not blank.
+  }
+  rep.close();
+
+  int status = 0;
+  if (cards.failed()) {
+    err << "bentdesign: " << cards.message() << "\n";
+    status = 1;
+  }
+  if (rep.failed()) {
+    err << "bentdesign: the report could not be written completely\n";
+    status = 1;
+  }
+  return status;
+}
+
+}  // namespace bent

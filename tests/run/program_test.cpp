@@ -1,0 +1,262 @@
+// The program as a user runs it: the file dialogue on standard input, the
+// command-line form, and how it ends when a file cannot be used.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "input/deck_fixture.hpp"
+
+namespace bent {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kPrompts = " ENTER INPUT FILE NAME: ENTER OUTPUT FILE NAME:";
+const std::string kQuestion = " OUTPUT FILE ALREADY EXISTS.  DO YOU WISH TO DELETE IT [DEFAULT IS N]? (Y/N) \n";
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void spit(const fs::path& p, const std::string& text) {
+  std::ofstream out(p, std::ios::binary);
+  out << text;
+}
+
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    std::string tmpl = (fs::temp_directory_path() / "bentdesign-XXXXXX").string();
+    path = mkdtemp(tmpl.data());
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+  fs::path operator/(const std::string& name) const { return path / name; }
+};
+
+struct ProgramRun {
+  int status = -1;
+  std::string out, err;
+};
+
+// Runs the program in dir with the given arguments and standard input.
+ProgramRun run_program(const TempDir& dir, const std::string& args, const std::string& input) {
+  spit(dir / ".stdin", input);
+  std::string cmd = "cd '" + dir.path.string() + "' && '" + BENTDESIGN_EXE + "' " + args +
+                    " < .stdin > .stdout 2> .stderr";
+  int rc = std::system(cmd.c_str());
+  ProgramRun r;
+  r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  r.out = slurp(dir / ".stdout");
+  r.err = slurp(dir / ".stderr");
+  for (const char* f : {".stdin", ".stdout", ".stderr"}) fs::remove(dir / f);
+  return r;
+}
+
+bool is_report_of_small_deck(const std::string& report) {
+  return report.find("PROB. NO.   11") != std::string::npos && report.size() > 2 &&
+         report.substr(report.size() - 2) == "\r\n";
+}
+
+TEST(Program, DialogueNamesBothFiles) {
+  TempDir dir;
+  spit(dir / "deck.dat", testing::small_deck().text());
+  ProgramRun r = run_program(dir, "", "deck.dat\nout.rpt\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, kPrompts);
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(is_report_of_small_deck(slurp(dir / "out.rpt")));
+}
+
+TEST(Program, ExistingReportIsReplacedOnlyOnYes) {
+  struct Case {
+    std::string answer;
+    bool replaced;
+  };
+  const Case cases[] = {{"Y\n", true},  {"y\n", true},  {"yes please\n", true}, {"Y\r\n", true}, {"N\n", false},
+                        {"\n", false},  {" Y\n", false}, {"", false},           {"n\n", false}};
+  for (const auto& c : cases) {
+    TempDir dir;
+    spit(dir / "deck.dat", testing::small_deck().text());
+    spit(dir / "out.rpt", "OLD REPORT");
+    ProgramRun r = run_program(dir, "", "deck.dat\nout.rpt\n" + c.answer);
+    EXPECT_EQ(r.status, 0) << c.answer;
+    EXPECT_EQ(r.err, "") << c.answer;
+    std::string report = slurp(dir / "out.rpt");
+    if (c.replaced) {
+      EXPECT_EQ(r.out, kPrompts + kQuestion) << c.answer;
+      EXPECT_TRUE(is_report_of_small_deck(report)) << c.answer;
+    } else {
+      EXPECT_EQ(r.out, kPrompts + kQuestion + " EXITING PROGRAM\n") << c.answer;
+      EXPECT_EQ(report, "OLD REPORT") << c.answer;
+    }
+  }
+}
+
+TEST(Program, MissingInputFileEndsTheRunBeforeTheReport) {
+  TempDir dir;
+  ProgramRun r = run_program(dir, "", "nowhere.dat\nout.rpt\n");
+  EXPECT_NE(r.status, 0);
+  EXPECT_EQ(r.out, kPrompts);
+  EXPECT_NE(r.err.find("\"nowhere.dat\""), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(dir / "out.rpt"));
+
+  // An existing report is not asked about and stays as it is.
+  spit(dir / "out.rpt", "OLD");
+  r = run_program(dir, "", "nowhere.dat\nout.rpt\nY\n");
+  EXPECT_NE(r.status, 0);
+  EXPECT_EQ(r.out, kPrompts);
+  EXPECT_EQ(slurp(dir / "out.rpt"), "OLD");
+
+  // A folder is not an input deck.
+  fs::create_directory(dir / "folder");
+  r = run_program(dir, "folder out2.rpt", "");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.err.find("\"folder\""), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(dir / "out2.rpt"));
+}
+
+TEST(Program, BlankNamesAreRefused) {
+  TempDir dir;
+  spit(dir / "deck.dat", testing::small_deck().text());
+  ProgramRun r = run_program(dir, "", "    \nout.rpt\n");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.err.find("input"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(dir / "out.rpt"));
+
+  r = run_program(dir, "", "deck.dat\n\n");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.err.find("output"), std::string::npos) << r.err;
+
+  r = run_program(dir, "deck.dat ''", "");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.err.find("output"), std::string::npos) << r.err;
+  // Nothing but the deck is left in the folder.
+  int files = 0;
+  for (const auto& e : fs::directory_iterator(dir.path)) files += e.path().filename() == "deck.dat" ? 0 : 1;
+  EXPECT_EQ(files, 0);
+}
+
+TEST(Program, ReportThatCannotBeCreated) {
+  TempDir dir;
+  spit(dir / "deck.dat", testing::small_deck().text());
+  ProgramRun r = run_program(dir, "", "deck.dat\nno-such-folder/out.rpt\n");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.err.find("\"no-such-folder/out.rpt\""), std::string::npos) << r.err;
+
+  fs::create_directory(dir / "sub");
+  r = run_program(dir, "", "deck.dat\nsub\n");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.err.find("\"sub\""), std::string::npos) << r.err;
+  EXPECT_TRUE(fs::is_directory(dir / "sub"));
+  EXPECT_EQ(r.out.find("ALREADY EXISTS"), std::string::npos);
+}
+
+TEST(Program, ReportMayNotReplaceTheInputDeck) {
+  TempDir dir;
+  const std::string deck = testing::small_deck().text();
+  spit(dir / "deck.dat", deck);
+  fs::create_hard_link(dir / "deck.dat", dir / "linked.dat");
+  for (const char* name : {"deck.dat", "./deck.dat", "linked.dat"}) {
+    ProgramRun r = run_program(dir, "", std::string("deck.dat\n") + name + "\nY\n");
+    EXPECT_NE(r.status, 0) << name;
+    EXPECT_NE(r.err.find(name), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, kPrompts) << name;
+    EXPECT_EQ(slurp(dir / "deck.dat"), deck) << name;
+  }
+}
+
+TEST(Program, EndOfConsoleInputStopsSilently) {
+  TempDir dir;
+  spit(dir / "deck.dat", testing::small_deck().text());
+  ProgramRun r = run_program(dir, "", "");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, " ENTER INPUT FILE NAME:");
+  EXPECT_EQ(r.err, "");
+  r = run_program(dir, "", "deck.dat\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, kPrompts);
+  EXPECT_EQ(r.err, "");
+  int files = 0;
+  for (const auto& e : fs::directory_iterator(dir.path)) files += e.path().filename() == "deck.dat" ? 0 : 1;
+  EXPECT_EQ(files, 0);
+}
+
+TEST(Program, NamesAreCutAtThirtyFiveCharacters) {
+  TempDir dir;
+  const std::string name35 = "a-deck-name-of-35-characters-xx.dat";
+  ASSERT_EQ(name35.size(), 35u);
+  spit(dir / name35, testing::small_deck().text());
+  const std::string report35 = "a-report-name-of-35-characters.rptx";
+  ASSERT_EQ(report35.size(), 35u);
+  ProgramRun r = run_program(dir, "", name35 + "IGNORED\n" + report35 + "Z\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(is_report_of_small_deck(slurp(dir / report35)));
+  EXPECT_FALSE(fs::exists(dir / (report35 + "Z")));
+
+  // Trailing blanks and a carriage return are not part of a name.
+  r = run_program(dir, "", name35 + "\r\nshort.rpt     \r\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(is_report_of_small_deck(slurp(dir / "short.rpt")));
+}
+
+TEST(Program, CommandLineNamesSkipThePrompts) {
+  TempDir dir;
+  const std::string longName = "a-deck-file-name-longer-than-thirty-five-characters.dat";
+  spit(dir / longName, testing::small_deck().text());
+  ProgramRun r = run_program(dir, longName + " out.rpt", "");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(is_report_of_small_deck(slurp(dir / "out.rpt")));
+
+  // The question about an existing report is still asked.
+  r = run_program(dir, longName + " out.rpt", "N\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, kQuestion + " EXITING PROGRAM\n");
+  r = run_program(dir, longName + " out.rpt", "y\n");
+  EXPECT_EQ(r.out, kQuestion);
+  EXPECT_TRUE(is_report_of_small_deck(slurp(dir / "out.rpt")));
+}
+
+TEST(Program, HelpAndWrongArguments) {
+  TempDir dir;
+  ProgramRun r = run_program(dir, "--help", "");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("usage: bentdesign"), std::string::npos);
+  EXPECT_NE(r.out.find("bentdesign INPUT REPORT"), std::string::npos);
+  for (const char* args : {"only-one", "a b c"}) {
+    r = run_program(dir, args, "");
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_NE(r.err.find("usage: bentdesign"), std::string::npos) << args;
+  }
+}
+
+TEST(Program, UnreadableCardEndsTheRunAndKeepsTheReport) {
+  TempDir dir;
+  testing::Deck d = testing::small_deck();
+  d.set(21, 7, 5, "2O.0");
+  spit(dir / "deck.dat", d.text());
+  ProgramRun r = run_program(dir, "deck.dat out.rpt", "");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.err.find("\"deck.dat\""), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("line 8"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(d.cards[7]), std::string::npos) << r.err;
+  std::string report = slurp(dir / "out.rpt");
+  EXPECT_TRUE(is_report_of_small_deck(report));
+  EXPECT_NE(report.find("COLUMN DATA"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace bent
