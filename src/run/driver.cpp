@@ -1,6 +1,9 @@
 #include "run/driver.hpp"
 
+#include "designloads/designloads.hpp"
+#include "frame/analysis.hpp"
 #include "input/pier11.hpp"
+#include "properties/properties.hpp"
 
 namespace bent {
 
@@ -27,10 +30,12 @@ int run_problems(Store& s, Report& rep, CardInput& cards, std::string_view runda
     int end = 0;
     PIER11(s, rep, cards, rundate, runtime, end);
     if (end != 0) break;
-    // The later stages follow the reader here, one call each, in this
-    // order: member properties, frame analysis, design loads; then cap,
-    // column and footing design, each only when its option (CAPOPT, COLOPT,
-    // FTGOPT) is not blank.
+    // A problem whose members cannot be analysed has had its error line.
+    if (!member_properties(s, rep)) continue;
+    frame_analysis(s, rep);
+    PIER41(s, rep);
+    // Cap, column and footing design follow here, each only when its
+    // option (CAPOPT, COLOPT, FTGOPT) is not blank.
   }
   rep.close();
 
