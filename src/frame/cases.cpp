@@ -16,6 +16,15 @@ float cantilever_or_span(const Store& s, const float* table, int sp) {
   return table[sp];
 }
 
+// Completes the cap results of a lateral case alone (no vertical load on
+// the cap points) and keeps its cap shears and moments.
+void keep_cap(Store& s, CapShears& shears, CapMoments& moments) {
+  clear_points(s);
+  complete_cap(s);
+  save_shears(s, shears);
+  save_moments(s, moments);
+}
+
 void unit_force(Store& s, Report& rep) {
   FrameState& st = s.fr.st;
   if (s.NCOL > 1) unit_force_case(s);
@@ -160,18 +169,10 @@ void stream_flow(Store& s, Report& rep) {
   // zero must not drop the case).
   fr.SF = (s.PTS != 0.0f || s.PLS != 0.0f) ? 1 : 0;
   if (fr.SF == 0) return;
-  st.H = s.PTS;
-  st.HL = s.PLS;
-  st.ARMT = 0.0f;
-  st.ARML = 0.0f;
-  transverse_force(s);
-  longitudinal_force(s);
+  lateral_forces(s, s.PTS, s.PLS, 0.0f, 0.0f);
   print_forces(s, rep, ForcesBlock::Case, "STREAM FLOW     ");
   copy_rows(s, st.r, fr.STREAM.r, V, 10);
-  clear_points(s);
-  complete_cap(s);
-  save_shears(s, fr.streamV);
-  save_moments(s, fr.streamM);
+  keep_cap(s, fr.streamV, fr.streamM);
 }
 
 // Traction and centrifugal force of one lane, resolved along the skewed
@@ -179,50 +180,29 @@ void stream_flow(Store& s, Report& rep) {
 void traction_centrifugal(Store& s, Report& rep) {
   FrameData& fr = s.fr;
   FrameState& st = fr.st;
-  st.ARMT = s.APTM;
-  st.ARML = s.APLM;
-  st.H = s.SKS * s.FL;
-  st.HL = -s.SKC * s.FL;
-  fr.Htr = st.H;
-  transverse_force(s);
-  longitudinal_force(s);
+  fr.Htr = s.SKS * s.FL;
+  lateral_forces(s, fr.Htr, -s.SKC * s.FL, s.APTM, s.APLM);
   copy_rows(s, st.r, fr.TRACTION.r, V, 10);
   if (s.FL != 0.0f) print_forces(s, rep, ForcesBlock::Case, "TRAC. FORCE 1 LN");
 
   fr.CF = s.FT != 0.0f ? 1 : 0;
   if (fr.CF == 0) return;
-  st.H = s.SKC * s.FT;
-  st.HL = s.SKS * s.FT;
-  transverse_force(s);
-  longitudinal_force(s);
+  lateral_forces(s, s.SKC * s.FT, s.SKS * s.FT, s.APTM, s.APLM);
   print_forces(s, rep, ForcesBlock::Case, "CENT. FORCE 1 LN");
   copy_rows(s, st.r, fr.CENTRIF.r, V, 10);
-  clear_points(s);
-  complete_cap(s);
-  save_shears(s, fr.centV);
-  save_moments(s, fr.centM);
+  keep_cap(s, fr.centV, fr.centM);
 }
 
 void substructure_and_unit_wind(Store& s, Report& rep) {
   FrameData& fr = s.fr;
   FrameState& st = fr.st;
-  st.H = s.PT;
-  st.HL = -s.PL;
-  st.ARMT = 0.0f;
-  st.ARML = 0.0f;
-  transverse_force(s);
-  longitudinal_force(s);
+  lateral_forces(s, s.PT, -s.PL, 0.0f, 0.0f);
   print_forces(s, rep, ForcesBlock::Case, "WIND ON SUBSTR. ");
   copy_rows(s, st.r, fr.WINDSUB.r, ML, 12);
 
   // Cap moments of a unit wind on the superstructure: the wind envelopes
   // scale them by each wind case's force.
-  st.H = 1.0f;
-  st.HL = 1.0f;
-  st.ARMT = s.APT;
-  st.ARML = s.APL;
-  transverse_force(s);
-  longitudinal_force(s);
+  lateral_forces(s, 1.0f, 1.0f, s.APT, s.APL);
   clear_points(s);
   complete_cap(s);
   save_moments(s, fr.unitWindM);
@@ -237,17 +217,9 @@ void group2_wind(Store& s, Report& rep) {
     const float a = s.AT * s.FT2[n];
     const float b = s.AL * s.FL2[n];
     for (int m = 1; m <= 2; ++m) {
-      if (m == 1) {
-        st.H = s.SKC * a + s.SKS * b;
-        st.HL = s.SKS * a - s.SKC * b;
-      } else {
-        st.H = s.SKC * a - s.SKS * b;
-        st.HL = s.SKC * b + s.SKS * a;
-      }
-      st.ARMT = s.APT;
-      st.ARML = s.APL;
-      transverse_force(s);
-      longitudinal_force(s);
+      float H = 0.0f, HL = 0.0f;
+      skewed_wind(s, a, b, m, H, HL);
+      lateral_forces(s, H, HL, s.APT, s.APL);
       add_rows(s, fr.WINDSUB.r, st.r, ML, 8);
       add_substructure_wind(s, m);
       print_forces(s, rep, ForcesBlock::Wind, {}, 2, n, m);

@@ -118,31 +118,14 @@ float group3_wind(Store& s, Report& rep) {
     const float c3 = s.AT * s.FT3[n];
     const float e = s.LLT * s.FTL[n];
     for (int m = 1; m <= 2; ++m) {
-      if (m == 1) {
-        st.H = s.SKS * a + s.SKC * c3;
-        st.HL = s.SKS * c3 - s.SKC * a;
-      } else {
-        st.H = s.SKC * c3 - s.SKS * a;
-        st.HL = s.SKS * c3 + s.SKC * a;
-      }
-      st.ARMT = s.APT;
-      st.ARML = s.APL;
-      transverse_force(s);
-      longitudinal_force(s);
+      float H = 0.0f, HL = 0.0f;
+      skewed_wind(s, c3, a, m, H, HL);
+      lateral_forces(s, H, HL, s.APT, s.APL);
       copy_rows(s, st.r, fr.G3WORK.r, ML, 12);
       const float hs = st.H;
 
-      if (m == 1) {
-        st.H = s.SKS * b + s.SKC * e;
-        st.HL = s.SKS * e - s.SKC * b;
-      } else {
-        st.H = s.SKC * e - s.SKS * b;
-        st.HL = s.SKS * e + s.SKC * b;
-      }
-      st.ARMT = s.APTL;
-      st.ARML = s.APLL;
-      transverse_force(s);
-      longitudinal_force(s);
+      skewed_wind(s, e, b, m, H, HL);
+      lateral_forces(s, H, HL, s.APTL, s.APLL);
 
       add_rows(s, fr.G3WORK.r, st.r, ML, 12);
       add_rows(s, fr.WINDSUB.r, st.r, ML, 8);

@@ -284,4 +284,24 @@ void complete_cap(Store& s) {
   }
 }
 
+void lateral_forces(Store& s, float H, float HL, float armT, float armL) {
+  FrameState& st = s.fr.st;
+  st.H = H;
+  st.HL = HL;
+  st.ARMT = armT;
+  st.ARML = armL;
+  transverse_force(s);
+  longitudinal_force(s);
+}
+
+void skewed_wind(const Store& s, float trans, float lng, int m, float& H, float& HL) {
+  if (m == 1) {
+    H = s.SKC * trans + s.SKS * lng;
+    HL = s.SKS * trans - s.SKC * lng;
+  } else {
+    H = s.SKC * trans - s.SKS * lng;
+    HL = s.SKC * lng + s.SKS * trans;
+  }
+}
+
 }  // namespace bent

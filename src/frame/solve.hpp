@@ -37,6 +37,15 @@ void transverse_force(Store& s);
 // Rows MTL..VL for the longitudinal force HL at the height ARML.
 void longitudinal_force(Store& s);
 
+// Sets the transverse force H at the height armT and the longitudinal force
+// HL at armL above the cap centre line, and solves for both.
+void lateral_forces(Store& s, float H, float HL, float armT, float armL);
+
+// Components in the plane of the skewed bent (H) and along it (HL) of a
+// wind whose intensities give the force trans across the bridge and lng
+// along it, for wind direction m (1 or 2).
+void skewed_wind(const Store& s, float trans, float lng, int m, float& H, float& HL);
+
 // Turns ML into a beam moment (sagging positive) and adds the effect of the
 // interior spans' end moments to their point moments and shears.
 void complete_cap(Store& s);
