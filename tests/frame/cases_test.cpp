@@ -407,6 +407,7 @@ TEST(LoadCases, CapacityReductionFactors) {
     auto sp = testing::make_bent(2, 0);
     Store& s = *sp;
     s.col.T[2] = r.T;
+    if (r.T == 'R') s.col.BT[2] = s.col.BB[2] = 0.0f;  // a solid round column
     s.OC = r.OC;
     s.METHOD = r.METHOD;
     testing::prismatic_properties(s);
