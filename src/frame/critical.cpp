@@ -170,23 +170,20 @@ void process_column_loads(Store& s, const Combo& cb) {
     slot.SUMPC = sumPc;
     slot.tag = tag;
 
-    slot.PM = pc;
-    slot.MTM = mt;
-    slot.MLM = mtl;
-    slot.PF = cb.gamma * R[PC][c];
-    slot.MTF = cb.gamma * R[MT][c];
-    slot.MLF = cb.gamma * R[MTL][c];
-    slot.score = critical_score(std::sqrt(mtl * mtl + mt * mt + pc * pc) / cb.colDiv);
-    offer_candidate(fr.colList[c][1], slot);
-
-    slot.PM = pb;
-    slot.MTM = mb;
-    slot.MLM = mbl;
-    slot.PF = cb.gamma * R[PB][c];
-    slot.MTF = cb.gamma * R[MB][c];
-    slot.MLF = cb.gamma * R[MBL][c];
-    slot.score = critical_score(std::sqrt(mbl * mbl + mb * mb + pb * pb) / cb.colDiv);
-    offer_candidate(fr.colList[c][2], slot);
+    // One end: axial force and magnified moments as passed to design, and
+    // gamma times the combination's own values (rows of that end).
+    auto offer_end = [&](int end, float p, float mtr, float mlg, int rowP, int rowM, int rowML) {
+      slot.PM = p;
+      slot.MTM = mtr;
+      slot.MLM = mlg;
+      slot.PF = cb.gamma * R[rowP][c];
+      slot.MTF = cb.gamma * R[rowM][c];
+      slot.MLF = cb.gamma * R[rowML][c];
+      slot.score = critical_score(std::sqrt(mlg * mlg + mtr * mtr + p * p) / cb.colDiv);
+      offer_candidate(fr.colList[c][end], slot);
+    };
+    offer_end(1, pc, mt, mtl, PC, MT, MTL);
+    offer_end(2, pb, mb, mbl, PB, MB, MBL);
   }
 }
 

@@ -293,29 +293,24 @@ void group_3(Combiner& k, float nlr) {
     for (int n = 1; n <= s.NW3; ++n) {
       for (int rev = 1; rev <= 2; ++rev) {
         for (int m = 1; m <= 2; ++m) {
-          if (rev == 1) {
+          // Direct wind takes the traction of the loaded lanes with direction
+          // 1 and against direction 2; reversed wind the other way round.
+          const bool direct = rev == 1;
+          if (direct) {
             load_wind(s, n, m);
-            if (m == 1) {
-              add_rows(s, fr.TRN.r, r, V, kAllColumn);
-            } else {
-              subtract_rows(s, fr.TRN.r, r, V, kAllColumn);
-            }
-            add_rows(s, (d == 1 ? fr.G4D1 : fr.G4D2).r, r, V, kAllColumn);
-            k.cb.tag.R = ' ';
-            k.cb.tag.SF = sf1;
-            k.cb.tag.CF = cf1;
           } else {
             load_reversed_wind(s, n, m);
-            if (m == 1) {
-              subtract_rows(s, fr.TRN.r, r, V, kAllColumn);
-            } else {
-              add_rows(s, fr.TRN.r, r, V, kAllColumn);
-            }
-            add_rows(s, (d == 1 ? fr.G4A : fr.G4B).r, r, V, kAllColumn);
-            k.cb.tag.R = 'R';
-            k.cb.tag.SF = ' ';
-            k.cb.tag.CF = ' ';
           }
+          if (direct == (m == 1)) {
+            add_rows(s, fr.TRN.r, r, V, kAllColumn);
+          } else {
+            subtract_rows(s, fr.TRN.r, r, V, kAllColumn);
+          }
+          const ColumnSet& base = direct ? (d == 1 ? fr.G4D1 : fr.G4D2) : (d == 1 ? fr.G4A : fr.G4B);
+          add_rows(s, base.r, r, V, kAllColumn);
+          k.cb.tag.R = direct ? ' ' : 'R';
+          k.cb.tag.SF = direct ? sf1 : ' ';
+          k.cb.tag.CF = direct ? cf1 : ' ';
           k.cb.n = n;
           k.cb.m = m;
           k.process(d);
