@@ -18,9 +18,9 @@
 #include <span>
 #include <string_view>
 
-#include "designloads/deck_data.hpp"
-#include "frame/frame_data.hpp"
-#include "run/fields.hpp"
+#include "store/deck_data.hpp"
+#include "store/frame_data.hpp"
+#include "io/fields.hpp"
 
 namespace bent {
 

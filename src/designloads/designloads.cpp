@@ -413,7 +413,7 @@ void write_footing_deck(Store& s) {
 
 }  // namespace
 
-void PIER41(Store& s, Report& rep) {
+void design_loads(Store& s, Report& rep) {
   // Design stresses from psi to ksi.
   s.FY = s.FY / 1000.0f;
   s.FPC = s.FPC / 1000.0f;

@@ -3,8 +3,8 @@
 // values and writes the design decks the problem's options ask for.
 #pragma once
 
-#include "input/store.hpp"
-#include "run/report.hpp"
+#include "store/store.hpp"
+#include "io/report.hpp"
 
 namespace bent {
 
@@ -15,6 +15,6 @@ namespace bent {
 // as ratios and the column combination count at most 25; with footing design
 // the footing combination count at most 25 and BB of round columns zero.
 // Running it twice on one problem would apply these changes twice.
-void PIER41(Store& s, Report& rep);
+void design_loads(Store& s, Report& rep);
 
 }  // namespace bent

@@ -3,8 +3,8 @@
 // critical column and footing lists.
 #pragma once
 
-#include "input/store.hpp"
-#include "run/report.hpp"
+#include "store/store.hpp"
+#include "io/report.hpp"
 
 namespace bent {
 

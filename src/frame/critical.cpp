@@ -4,7 +4,7 @@
 #include <climits>
 #include <cmath>
 
-#include "input/store.hpp"
+#include "store/store.hpp"
 
 namespace bent {
 

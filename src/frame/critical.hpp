@@ -12,8 +12,8 @@
 // among equal scores.
 #pragma once
 
-#include "frame/frame_data.hpp"
-#include "input/limits.hpp"
+#include "store/frame_data.hpp"
+#include "store/limits.hpp"
 
 namespace bent {
 

@@ -8,8 +8,8 @@
 
 #include <string_view>
 
-#include "input/store.hpp"
-#include "run/report.hpp"
+#include "store/store.hpp"
+#include "io/report.hpp"
 
 namespace bent {
 

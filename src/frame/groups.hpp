@@ -6,8 +6,8 @@
 // dead-plus-live envelope.
 #pragma once
 
-#include "input/store.hpp"
-#include "run/report.hpp"
+#include "store/store.hpp"
+#include "io/report.hpp"
 
 namespace bent {
 

@@ -5,7 +5,7 @@
 // Every operation works on the frame state s.fr.st in place.
 #pragma once
 
-#include "input/store.hpp"
+#include "store/store.hpp"
 
 namespace bent {
 

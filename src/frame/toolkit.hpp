@@ -9,7 +9,7 @@
 // operation works in place on the store and allocates nothing.
 #pragma once
 
-#include "input/store.hpp"
+#include "store/store.hpp"
 
 namespace bent {
 

@@ -3,7 +3,7 @@
 // table that runs over as many pages as needed.
 #include <vector>
 
-#include "input/pier11.hpp"
+#include "input/read_problem.hpp"
 #include "input/reader_steps.hpp"
 
 namespace bent {
@@ -18,7 +18,7 @@ constexpr int kWorkList = kMaxListCards * kPerCard;
 
 }  // namespace
 
-int RDLOAD(Store& s, Report& rep, CardInput& cards, float* list, char id[4], int& nl) {
+int read_load_list(Store& s, Report& rep, CardInput& cards, float* list, char id[4], int& nl) {
   for (int i = 1; i <= s.NCARD; ++i) {
     ++s.cardExpected;
     int count = (i == s.NCARD && s.NLAST != 0) ? s.NLAST : kPerCard;
@@ -78,7 +78,7 @@ Step load_cards(Ctx& x) {
 
   s.cardExpected = 50;
   load_table_heading(x, '0');
-  int status = RDLOAD(s, x.rep, x.cards, work, id, nl);
+  int status = read_load_list(s, x.rep, x.cards, work, id, nl);
   if (status == 1) return reject(x);
   if (status == -1) return Step::End;
   // The dead load cards are read and echoed in full before the length check.
@@ -92,7 +92,7 @@ Step load_cards(Ctx& x) {
       load_table_heading(x, '1');
       lines = 7;
     }
-    status = RDLOAD(s, x.rep, x.cards, work, id, nl);
+    status = read_load_list(s, x.rep, x.cards, work, id, nl);
     lines += s.NCARD + 1;
     if (status == 1) return reject(x);
     if (status == -1) return Step::End;

@@ -4,12 +4,12 @@
 // copied, mirrored where the geometry requires.
 #include <vector>
 
-#include "input/pier11.hpp"
+#include "input/read_problem.hpp"
 #include "input/reader_steps.hpp"
 
 namespace bent {
 
-float CNTXB(Store& s, const float xb[8], int span) {
+float count_load_points(Store& s, const float xb[8], int span) {
   int n = 0;
   while (n < 8 && xb[n] != 0.0f) ++n;
   s.cap.NLP[span] = n;
@@ -100,7 +100,7 @@ Step left_cantilever(Ctx& x) {
   CapCard c;
   s.cardExpected = 11;
   if (read_cap_card(x, c) != Step::Ok) return Step::End;
-  float r = CNTXB(s, c.XB(), 1);
+  float r = count_load_points(s, c.XB(), 1);
   echo_cantilever(x, c, 1);
   float xb1 = c.XB()[0];
   // Any non-blank type is accepted for the left cantilever.  Its points
@@ -120,7 +120,7 @@ Step interior_span(Ctx& x, int span) {
   ++s.cardExpected;
   if (read_cap_card(x, c) != Step::Ok) return Step::End;
   if (c.section()) {
-    float r = CNTXB(s, c.XB(), span);
+    float r = count_load_points(s, c.XB(), span);
     echo_interior(x, c, span);
     if (s.cardRead != s.cardExpected || c.L() <= r || c.L() <= 0.0f || c.DE() <= 0.0f || c.BC() <= 0.0f ||
         c.XB()[0] <= 0.0f || (c.haunched() && c.LH() <= 0.0f)) {
@@ -151,7 +151,7 @@ Step right_cantilever(Ctx& x) {
   ++s.cardExpected;
   if (read_cap_card(x, c) != Step::Ok) return Step::End;
   if (c.section()) {
-    float r = CNTXB(s, c.XB(), span);
+    float r = count_load_points(s, c.XB(), span);
     echo_cantilever(x, c, span);
     if (s.cardRead != s.cardExpected || r > c.L() - 1.0f || c.L() <= 0.0f || c.XB()[0] <= 0.0f ||
         c.DE() <= 0.0f || c.BC() <= 0.0f || (c.haunched() && c.LH() <= 0.0f)) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "input/pier11.hpp"
+#include "input/read_problem.hpp"
 #include "input/reader_steps.hpp"
 
 namespace bent {
@@ -190,7 +190,7 @@ Step steel_card(Ctx& x) {
 
 // ---------------------------------------------------------------------------
 
-void PIER11(Store& s, Report& rep, CardInput& cards, std::string_view rundate, std::string_view runtime, int& end) {
+void read_problem(Store& s, Report& rep, CardInput& cards, std::string_view rundate, std::string_view runtime, int& end) {
   using reader::Step;
   reader::Ctx x{s, rep, cards};
   end = 0;

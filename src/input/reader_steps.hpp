@@ -6,9 +6,9 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "input/store.hpp"
-#include "run/cards.hpp"
-#include "run/report.hpp"
+#include "store/store.hpp"
+#include "io/cards.hpp"
+#include "io/report.hpp"
 
 namespace bent::reader {
 

@@ -3,8 +3,8 @@
 // joint factors, and the MEMBER PROPERTIES report.
 #pragma once
 
-#include "input/store.hpp"
-#include "run/report.hpp"
+#include "store/store.hpp"
+#include "io/report.hpp"
 
 namespace bent {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "input/bars.hpp"
+#include "store/bars.hpp"
 #include "properties/properties.hpp"
 
 namespace bent {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "input/store.hpp"
-#include "run/cards.hpp"
-#include "run/driver.hpp"
-#include "run/report.hpp"
-#include "run/setio.hpp"
+#include "store/store.hpp"
+#include "io/cards.hpp"
+#include "run/run_loop.hpp"
+#include "io/report.hpp"
+#include "run/dialogue.hpp"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
 
   bent::RunFiles files;
   int status = 0;
-  if (!bent::SETIO(std::cin, std::cout, std::cerr, args, files, status)) return status;
+  if (!bent::open_run_files(std::cin, std::cout, std::cerr, args, files, status)) return status;
 
   bent::RunStamp stamp = bent::run_stamp_now();
   {

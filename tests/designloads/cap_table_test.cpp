@@ -70,7 +70,7 @@ TEST(CapTable, RowOrderAndPointNumbering) {
     auto s = make_bent(c.ncol, c.ncan, c.nlp, c.p);
     Report rep;
     rep.keep_copy(true);
-    PIER41(*s, rep);
+    design_loads(*s, rep);
     auto recs = records_of(rep.stored());
     EXPECT_EQ(row_labels(recs), c.rows);
     ASSERT_TRUE(s->decks.capWritten);
@@ -87,7 +87,7 @@ TEST(CapTable, HeadingLines) {
   auto s = make_bent(2, 0, {0, 1}, {0, 0});
   Report rep;
   rep.keep_copy(true);
-  PIER41(*s, rep);
+  design_loads(*s, rep);
   auto recs = records_of(rep.stored());
   ASSERT_GE(recs.size(), 4u);
   EXPECT_EQ(recs[0], std::string("1") + std::string(52, ' ') + "CAP ANALYSIS AND DESIGN DATA");
@@ -109,7 +109,7 @@ TEST(CapTable, LongCapRepeatsHeadingAndKeepsEveryRecord) {
   auto s = make_bent(8, 2, std::vector<int>(9, 8), std::vector<int>(8, 0));
   Report rep;
   rep.keep_copy(true);
-  PIER41(*s, rep);
+  design_loads(*s, rep);
   auto recs = records_of(rep.stored());
   std::vector<int> heading_before_row;  // row index (1-based) following each heading
   int rows = 0;
@@ -228,7 +228,7 @@ TEST(CapDesignValues, WorkedPointAndColumn) {
     SCOPED_TRACE(c.method);
     auto s = worked_bent(c.method);
     Report rep;
-    PIER41(*s, rep);
+    design_loads(*s, rep);
     const Deck& deck = s->decks.cap;
     ASSERT_EQ(deck.size(), 6u);  // header, C 1, P 1, C 2, P 2, C 3
     EXPECT_EQ(deck[2].text, c.point);
@@ -267,7 +267,7 @@ TEST(CapDesignValues, ColumnDimensionsFromAdjacentSpans) {
       s->cap.BC[sp] = 2.0f * static_cast<float>(sp);
     }
     Report rep;
-    PIER41(*s, rep);
+    design_loads(*s, rep);
     bool found = false;
     for (int r = 2; r <= static_cast<int>(s->decks.cap.size()); ++r) {
       CapPoint p;
@@ -287,7 +287,7 @@ TEST(CapTable, RowsPrintStoredEnvelopes) {
   auto s = worked_bent('S');
   Report rep;
   rep.keep_copy(true);
-  PIER41(*s, rep);
+  design_loads(*s, rep);
   auto recs = records_of(rep.stored());
   std::vector<std::string> rows;
   for (const auto& r : recs) {
@@ -307,7 +307,7 @@ TEST(CapTable, RowsPrintStoredEnvelopes) {
   auto sl = worked_bent('L');
   Report repl;
   repl.keep_copy(true);
-  PIER41(*sl, repl);
+  design_loads(*sl, repl);
   bool found = false;
   for (const auto& r : records_of(repl.stored())) {
     if (r.compare(0, 4, "0P 1") != 0) continue;
@@ -343,7 +343,7 @@ TEST(CapEnvelopes, GroupThreeSubstitutesAtCantilevers) {
       fr.U.min.MR[c] = -200.0f - static_cast<float>(c);
     }
     Report rep;
-    PIER41(*s, rep);
+    design_loads(*s, rep);
     const float interior = 7.0f * g;
     EXPECT_FLOAT_EQ(fr.G3.max.MP[1][1], method == 'L' ? g * 10.0f : 7.0f);
     EXPECT_FLOAT_EQ(fr.G3.min.MP[3][1], method == 'L' ? g * -30.0f : -7.0f);
@@ -370,7 +370,7 @@ TEST(CapTable, SingleColumnWithoutCantileverHasNoCap) {
   s->decks.capWritten = true;
   Report rep;
   rep.keep_copy(true);
-  PIER41(*s, rep);
+  design_loads(*s, rep);
   EXPECT_EQ(rep.records(), 0);
   EXPECT_FALSE(s->decks.capWritten);
   EXPECT_TRUE(s->decks.columnWritten);
@@ -385,7 +385,7 @@ TEST(CapTable, NoCapDeckWithoutCapOption) {
   s->CAPOPT = ' ';
   Report rep;
   rep.keep_copy(true);
-  PIER41(*s, rep);
+  design_loads(*s, rep);
   EXPECT_EQ(row_labels(records_of(rep.stored())), (std::vector<std::string>{"C 1R", "P 1", "C 2L"}));
   EXPECT_FALSE(s->decks.capWritten);
   EXPECT_TRUE(s->decks.cap.empty());

@@ -57,7 +57,7 @@ TEST(ColumnDeck, ReinforcementByModeAndOption) {
     set_groups(*s, 2);
     s->col.ND[1][1] = 9;  // column 1's own bars never reach column 2
     Report rep;
-    PIER41(*s, rep);
+    design_loads(*s, rep);
     ASSERT_TRUE(s->decks.columnWritten);
     const Deck& deck = s->decks.column;
     ASSERT_EQ(deck.size(), 17u);
@@ -105,7 +105,7 @@ TEST(ColumnDeck, MaterialRecordAndRatios) {
   s->OF = 0.9f;
   s->fr.NCOMBC = 40;
   Report rep;
-  PIER41(*s, rep);
+  design_loads(*s, rep);
 
   EXPECT_FLOAT_EQ(s->MINP, 0.01f);
   EXPECT_FLOAT_EQ(s->MAXP, 0.08f);
@@ -149,7 +149,7 @@ TEST(ColumnDeck, MaterialRecordAndRatios) {
   t->col.T[1] = 'T';
   t->OC = 0.8f;
   t->fr.NCOMBC = 7;
-  PIER41(*t, rep);
+  design_loads(*t, rep);
   ColumnMaterial m;
   ASSERT_TRUE(read_column_material(t->decks.column, 3, m));
   EXPECT_FLOAT_EQ(m.PHIC, 0.8f);
@@ -198,7 +198,7 @@ TEST(FootingDeck, RepeatedFootingsMergeIntoTheFootingTheyName) {
     s->ftg.FTYPE[c] = 'S';
   }
   Report rep;
-  PIER41(*s, rep);
+  design_loads(*s, rep);
   ASSERT_TRUE(s->decks.footingWritten);
   const Deck& deck = s->decks.footing;
   ASSERT_EQ(deck.size(), 13u);
@@ -263,7 +263,7 @@ TEST(FootingDeck, CountLimitedToTwentyFive) {
   for (int k = 0; k < 25; ++k) scores.push_back(100 - k);
   fill_list(*s, 1, scores);
   Report rep;
-  PIER41(*s, rep);
+  design_loads(*s, rep);
   EXPECT_EQ(s->fr.NCOMBF, 25);
   ASSERT_EQ(s->decks.footing.size(), 27u);
   FootingRec f;
@@ -289,7 +289,7 @@ TEST(DesignLoadStage, StoreChangesUnderLoadFactorDesign) {
   fr.U.max.MP[2][1] = 8.0f;
   fr.U.min.ML[2] = -9.0f;
   Report rep;
-  PIER41(*s, rep);
+  design_loads(*s, rep);
   EXPECT_FLOAT_EQ(s->FY, 60.0f);
   EXPECT_FLOAT_EQ(s->FPC, 4.0f);
   EXPECT_FLOAT_EQ(s->FC, 1.6f);

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <memory>
 
-#include "input/store.hpp"
+#include "store/store.hpp"
 #include "properties/properties.hpp"
-#include "run/report.hpp"
+#include "io/report.hpp"
 #include <cstdlib>
 
 namespace bent::testing {

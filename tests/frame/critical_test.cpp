@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "frame/critical.hpp"
-#include "input/store.hpp"
+#include "store/store.hpp"
 
 namespace bent {
 namespace {

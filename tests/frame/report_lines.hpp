@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "run/report.hpp"
+#include "io/report.hpp"
 
 namespace bent::testing {
 

@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "input/pier11.hpp"
-#include "input/store.hpp"
-#include "run/cards.hpp"
-#include "run/report.hpp"
+#include "input/read_problem.hpp"
+#include "store/store.hpp"
+#include "io/cards.hpp"
+#include "io/report.hpp"
 
 namespace bent::testing {
 
@@ -178,7 +178,7 @@ struct ReaderRun {
   // Reads the next problem; returns the end flag.
   int next() {
     int end = -1;
-    PIER11(*s, rep, cards, "01-JAN-99", "12:00:00", end);
+    read_problem(*s, rep, cards, "01-JAN-99", "12:00:00", end);
     return end;
   }
   std::vector<std::string> records() const { return report_records(rep.stored()); }

@@ -215,17 +215,17 @@ TEST(Reader, SteelCardDefaultsDependOnMethodAndColumns) {
 TEST(Reader, CountsLoadPoints) {
   auto store = std::make_unique<Store>();
   const float interior[8] = {3, 10, 10, 0, 7, 0, 0, 0};
-  EXPECT_EQ(CNTXB(*store, interior, 2), 23.0f);
+  EXPECT_EQ(count_load_points(*store, interior, 2), 23.0f);
   EXPECT_EQ(store->cap.NLP[2], 3);  // the zero ends the list; the 7 is ignored
   const float left[8] = {5, 2, 0, 0, 0, 0, 0, 0};
-  EXPECT_EQ(CNTXB(*store, left, 1), -3.0f);
+  EXPECT_EQ(count_load_points(*store, left, 1), -3.0f);
   EXPECT_EQ(store->cap.NLP[1], 2);
   const float negative[8] = {4, -1, 2, 0, 0, 0, 0, 0};  // a negative spacing does not end the list
-  EXPECT_EQ(CNTXB(*store, negative, 3), 5.0f);
+  EXPECT_EQ(count_load_points(*store, negative, 3), 5.0f);
   EXPECT_EQ(store->cap.NLP[3], 3);
   EXPECT_EQ(store->cap.XB[3][2], -1.0f);
   const float full[8] = {1, 1, 1, 1, 1, 1, 1, 1};
-  EXPECT_EQ(CNTXB(*store, full, 9), 8.0f);
+  EXPECT_EQ(count_load_points(*store, full, 9), 8.0f);
   EXPECT_EQ(store->cap.NLP[9], 8);
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "input/store.hpp"
-#include "run/report.hpp"
+#include "store/store.hpp"
+#include "io/report.hpp"
 
 namespace bent::test {
 

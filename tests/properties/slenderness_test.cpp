@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "input/bars.hpp"
+#include "store/bars.hpp"
 #include "properties/bent_fixture.hpp"
 #include "properties/properties.hpp"
 

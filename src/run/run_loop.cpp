@@ -1,8 +1,8 @@
-#include "run/driver.hpp"
+#include "run/run_loop.hpp"
 
 #include "designloads/designloads.hpp"
 #include "frame/analysis.hpp"
-#include "input/pier11.hpp"
+#include "input/read_problem.hpp"
 #include "properties/properties.hpp"
 
 namespace bent {
@@ -28,12 +28,12 @@ int run_problems(Store& s, Report& rep, CardInput& cards, std::string_view runda
                  std::ostream& err) {
   while (true) {
     int end = 0;
-    PIER11(s, rep, cards, rundate, runtime, end);
+    read_problem(s, rep, cards, rundate, runtime, end);
     if (end != 0) break;
     // A problem whose members cannot be analysed has had its error line.
     if (!member_properties(s, rep)) continue;
     frame_analysis(s, rep);
-    PIER41(s, rep);
+    design_loads(s, rep);
     // Cap, column and footing design follow here, each only when its
     // option (CAPOPT, COLOPT, FTGOPT) is not blank.
   }

@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-#include "input/store.hpp"
-#include "run/cards.hpp"
-#include "run/report.hpp"
+#include "store/store.hpp"
+#include "io/cards.hpp"
+#include "io/report.hpp"
 
 namespace bent {
 
@@ -14,19 +14,19 @@ namespace bent {
 // complete, checked problem, or end is 1 and the input holds no further
 // problem (or could not be read: cards.failed()).  A rejected problem is
 // reported with its error line and skipped inside the call.
-void PIER11(Store& s, Report& rep, CardInput& cards, std::string_view rundate, std::string_view runtime, int& end);
+void read_problem(Store& s, Report& rep, CardInput& cards, std::string_view rundate, std::string_view runtime, int& end);
 
 // Counts the load points of span `span` from a cap card's eight offsets:
 // NLP is the number of leading non-zero offsets, which are copied into XB.
 // Returns the reach: the first offset (negative for the left cantilever)
 // plus the following ones.
-float CNTXB(Store& s, const float xb[8], int span);
+float count_load_points(Store& s, const float xb[8], int span);
 
 // Reads and echoes one load case of NCARD cards into list[1 .. 12*NCARD],
 // its identification and NL.  The expected card number must hold the case's
 // base; it is increased before each card.  Sets and returns the load-card
 // status: 0 read, 1 wrong card number (that card is not echoed), -1 end of
 // input (or an unreadable card).
-int RDLOAD(Store& s, Report& rep, CardInput& cards, float* list, char id[4], int& nl);
+int read_load_list(Store& s, Report& rep, CardInput& cards, float* list, char id[4], int& nl);
 
 }  // namespace bent

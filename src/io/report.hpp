@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "run/fields.hpp"
+#include "io/fields.hpp"
 
 namespace bent {
 

@@ -1,12 +1,12 @@
-#include "run/setio.hpp"
+#include "run/dialogue.hpp"
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
-#include "run/cards.hpp"
-#include "run/fields.hpp"
+#include "io/cards.hpp"
+#include "io/fields.hpp"
 
 namespace bent {
 
@@ -61,7 +61,7 @@ std::string dialogue_name(std::string line) {
   return line;
 }
 
-bool SETIO(std::istream& in, std::ostream& out, std::ostream& err, const std::vector<std::string>& names,
+bool open_run_files(std::istream& in, std::ostream& out, std::ostream& err, const std::vector<std::string>& names,
            RunFiles& files, int& status) {
   status = 0;
   files = RunFiles{};

@@ -1,4 +1,4 @@
-#include "run/cards.hpp"
+#include "io/cards.hpp"
 
 #include <cerrno>
 #include <cstring>

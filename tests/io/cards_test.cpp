@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "run/cards.hpp"
+#include "io/cards.hpp"
 
 namespace bent {
 namespace {

@@ -16,7 +16,7 @@
 //   unit transverse force case gives a sum of shears of +1.
 #pragma once
 
-#include "input/limits.hpp"
+#include "store/limits.hpp"
 
 namespace bent {
 

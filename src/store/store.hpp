@@ -13,10 +13,10 @@
 // footing tables keep their own A, T, B, D apart as col.* and ftg.*.
 #pragma once
 
-#include "designloads/deck_data.hpp"
-#include "frame/frame_data.hpp"
-#include "input/limits.hpp"
-#include "properties/props_data.hpp"
+#include "store/deck_data.hpp"
+#include "store/frame_data.hpp"
+#include "store/limits.hpp"
+#include "store/props_data.hpp"
 
 namespace bent {
 

@@ -2,7 +2,7 @@
 // line goes through.
 #include <gtest/gtest.h>
 
-#include "run/fields.hpp"
+#include "io/fields.hpp"
 
 namespace bent {
 namespace {

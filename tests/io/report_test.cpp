@@ -1,7 +1,7 @@
 // Carriage-control storage of report records.
 #include <gtest/gtest.h>
 
-#include "run/report.hpp"
+#include "io/report.hpp"
 
 namespace bent {
 namespace {

@@ -1,4 +1,4 @@
-#include "run/fields.hpp"
+#include "io/fields.hpp"
 
 #include <cmath>
 #include <cstdio>

@@ -25,7 +25,7 @@ struct RunFiles {
 // answers Y.  Returns true with both files open; false when the run is to
 // end, with the exit status in `status` (0 for a silent stop at the end of
 // the console input or a declined replacement) and the reason on `err`.
-bool SETIO(std::istream& in, std::ostream& out, std::ostream& err, const std::vector<std::string>& names,
+bool open_run_files(std::istream& in, std::ostream& out, std::ostream& err, const std::vector<std::string>& names,
            RunFiles& files, int& status);
 
 // A name line as typed: its first 35 characters without trailing blanks (a

@@ -1,4 +1,4 @@
-#include "run/report.hpp"
+#include "io/report.hpp"
 
 namespace bent {
 

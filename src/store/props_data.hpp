@@ -2,7 +2,7 @@
 // member-properties stage.  Units: feet, kips, kip-feet, EC in ksi.
 #pragma once
 
-#include "input/limits.hpp"
+#include "store/limits.hpp"
 
 namespace bent {
 

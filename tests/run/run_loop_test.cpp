@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "input/deck_fixture.hpp"
-#include "run/driver.hpp"
+#include "run/run_loop.hpp"
 
 namespace bent {
 namespace {
