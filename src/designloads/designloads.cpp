@@ -24,6 +24,8 @@
 #include <vector>
 
 #include "designloads/deck.hpp"
+#include "frame/analysis.hpp"
+#include "properties/properties.hpp"
 
 namespace bent {
 
@@ -413,7 +415,7 @@ void write_footing_deck(Store& s) {
 
 }  // namespace
 
-void design_loads(Store& s, Report& rep) {
+bool design_loads(Store& s, Report& rep) {
   // Design stresses from psi to ksi.
   s.FY = s.FY / 1000.0f;
   s.FPC = s.FPC / 1000.0f;
@@ -430,6 +432,13 @@ void design_loads(Store& s, Report& rep) {
   s.decks.columnWritten = false;
   s.decks.footingWritten = false;
 
+  // The load factor can carry an envelope that was barely finite past the
+  // largest single-precision value.
+  if (!cap_envelopes_finite(s)) {
+    problem_error::plain(s, rep, "CAP DESIGN VALUES", 0, "ARE NOT FINITE, CHECK THE LOADS");
+    return false;
+  }
+
   if (has_cap(s)) {
     TableResult table = print_table(s, rep, gamma);
     if (s.CAPOPT != ' ') {
@@ -445,6 +454,7 @@ void design_loads(Store& s, Report& rep) {
     write_footing_deck(s);
     s.decks.footingWritten = true;
   }
+  return true;
 }
 
 }  // namespace bent

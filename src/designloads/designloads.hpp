@@ -15,6 +15,8 @@ namespace bent {
 // as ratios and the column combination count at most 25; with footing design
 // the footing combination count at most 25 and BB of round columns zero.
 // Running it twice on one problem would apply these changes twice.
-void design_loads(Store& s, Report& rep);
+// Returns false after the problem's error line when the factored envelopes
+// are not finite; no deck is written then and the design stages are skipped.
+bool design_loads(Store& s, Report& rep);
 
 }  // namespace bent

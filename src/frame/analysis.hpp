@@ -3,11 +3,18 @@
 // critical column and footing lists.
 #pragma once
 
-#include "store/store.hpp"
 #include "io/report.hpp"
+#include "store/store.hpp"
 
 namespace bent {
 
-void frame_analysis(Store& s, Report& rep);
+// Returns false after the problem's error line when a load case, a cap
+// envelope or a critical load is not finite (absurd loads overflow single
+// precision); the later stages must then be skipped for the problem.
+bool frame_analysis(Store& s, Report& rep);
+
+// True when every cap envelope value of the problem's joints and points is
+// finite.
+bool cap_envelopes_finite(const Store& s);
 
 }  // namespace bent

@@ -248,14 +248,16 @@ void load_cases(Store& s, Report& rep) {
   s.fr.SF = 0;
   s.fr.CF = 0;
 
-  unit_force(s, rep);
-  footing_settlement(s, rep);
-  expansion_shrinkage(s, rep);
-  dead_load(s, rep);
-  stream_flow(s, rep);
-  traction_centrifugal(s, rep);
-  substructure_and_unit_wind(s, rep);
-  group2_wind(s, rep);
+  s.fr.failed = false;
+
+  // A case whose results are not finite ends the analysis of the problem
+  // (its block has printed the error line instead).
+  using Case = void (*)(Store&, Report&);
+  for (Case next : {unit_force, footing_settlement, expansion_shrinkage, dead_load, stream_flow,
+                    traction_centrifugal, substructure_and_unit_wind, group2_wind}) {
+    next(s, rep);
+    if (s.fr.failed) return;
+  }
 }
 
 }  // namespace bent

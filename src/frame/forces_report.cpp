@@ -1,5 +1,11 @@
 #include "frame/forces_report.hpp"
 
+#include <cmath>
+#include <string>
+
+#include "io/fields.hpp"
+#include "properties/properties.hpp"
+
 namespace bent {
 
 namespace {
@@ -18,12 +24,45 @@ constexpr std::string_view kBottomAxialLine = "(' ',20X,F10.3)";
 // A page holds the heading and the blocks up to this many lines.
 constexpr int kPageLines = 61;
 
+// Rows printed in a block, in the order of the heading (PB under dead load).
+constexpr Row kPrinted[] = {PC, MT, V, MB, RF, ML, MR, MTL, VL, MBL, MF, PB};
+
+bool block_finite(const Store& s, ForcesBlock kind) {
+  const auto& r = s.fr.st.r;
+  for (Row row : kPrinted) {
+    if (row == PB && kind != ForcesBlock::Dead) continue;
+    for (int c = 1; c <= s.NCOL; ++c)
+      if (!std::isfinite(r[row][c])) return false;
+  }
+  return true;
+}
+
+// The name of the case as its block would label it, without trailing blanks.
+std::string case_name(ForcesBlock kind, std::string_view text, int group, int n, int m) {
+  std::string name;
+  if (kind == ForcesBlock::Wind)
+    name = format_record("('GROUP',I2,' WIND',2I2)", {group, n, m});
+  else if (kind == ForcesBlock::Live)
+    name = format_record("('LIVE LOAD ',A4)", {text});
+  else
+    name = std::string(text);
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return name;
+}
+
 }  // namespace
 
 void print_forces(Store& s, Report& rep, ForcesBlock kind, std::string_view text, int group, int n, int m) {
   FrameData& fr = s.fr;
   const auto& r = fr.st.r;
   const int ncol = s.NCOL;
+
+  if (fr.failed) return;
+  if (!block_finite(s, kind)) {
+    problem_error::plain(s, rep, case_name(kind, text, group, n, m), 0, "RESULTS ARE NOT FINITE, CHECK THE LOADS");
+    fr.failed = true;
+    return;
+  }
 
   if (ncol + fr.lines > kPageLines) {
     rep.put(kHeading);

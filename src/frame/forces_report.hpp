@@ -20,7 +20,9 @@ enum class ForcesBlock {
   Live,  // "LIVE LOAD " and the 4-character live load identification
 };
 
-// Prints the frame state as one block.  `text` is the 16-character label
+// Prints the frame state as one block.  A block holding a value that is not
+// finite is not printed: the problem's error line names the case instead,
+// s.fr.failed is set, and every later block of the problem is suppressed.  `text` is the 16-character label
 // (Dead, Case) or the live load identification (Live); group, n and m are
 // used by Wind blocks only.
 void print_forces(Store& s, Report& rep, ForcesBlock kind, std::string_view text, int group = 0, int n = 0,

@@ -335,6 +335,7 @@ void load_groups(Store& s, Report& rep) {
 
   if (s.NW2 > 0) groups_2_and_5(k);
   const float hw3 = group3_wind(s, rep);
+  if (fr.failed) return;
 
   k.cb.gamma = k.lfd() ? 1.3f : 1.0f;
   k.cb.betaL = 1.0f;
@@ -351,6 +352,7 @@ void load_groups(Store& s, Report& rep) {
     solve_no_sway(s);
     if (s.NCOL > 1) correct_sway(s);
     print_forces(s, rep, ForcesBlock::Live, std::string_view(s.LLID[c], 4));
+    if (fr.failed) return;
     copy_rows(s, st.r, fr.LIVE.r, V, kAllColumn);
     complete_cap(s);
 

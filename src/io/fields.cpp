@@ -475,7 +475,8 @@ int read_int(std::string_view field, bool& ok) {
     }
     seen_digit = true;
     v = v * 10 + (ch - '0');
-    if (v > 2147483647LL) {
+    // The sign comes before the digits: a negative field reaches one further.
+    if (v > (neg ? 2147483648LL : 2147483647LL)) {
       ok = false;
       return 0;
     }

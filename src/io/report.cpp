@@ -1,10 +1,22 @@
 #include "io/report.hpp"
 
+#include <cerrno>
+#include <cstring>
+
 namespace bent {
+
+void Report::fail() {
+  if (!failed_) errno_ = errno;
+  failed_ = true;
+}
+
+std::string Report::failure_reason() const {
+  return errno_ != 0 ? std::strerror(errno_) : "unknown error";
+}
 
 void Report::emit(std::string_view bytes) {
   if (keep_) copy_.append(bytes);
-  if (out_ && !bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size()) failed_ = true;
+  if (out_ && !bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size()) fail();
 }
 
 void Report::record(std::string_view rec) {
@@ -31,7 +43,7 @@ void Report::close() {
   closed_ = true;
   // A report that received no record stays empty.
   if (records_ > 0) emit("\n");
-  if (out_ && std::fflush(out_) != 0) failed_ = true;
+  if (out_ && std::fflush(out_) != 0) fail();
 }
 
 }  // namespace bent

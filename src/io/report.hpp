@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "io/fields.hpp"
 
@@ -22,8 +23,9 @@ namespace bent {
 
 class Report final : public RecordSink {
  public:
-  // Writes to an open stream (not owned); nullptr discards everything.
-  explicit Report(std::FILE* out = nullptr) : out_(out) {}
+  // Writes to an open stream (not owned) named `name` in messages; nullptr
+  // discards everything.
+  explicit Report(std::FILE* out = nullptr, std::string name = {}) : out_(out), name_(std::move(name)) {}
   Report(const Report&) = delete;
   Report& operator=(const Report&) = delete;
   ~Report() { close(); }
@@ -44,11 +46,19 @@ class Report final : public RecordSink {
   const std::string& stored() const { return copy_; }
   long records() const { return records_; }
   bool failed() const { return failed_; }
+  // When failed: the file's name and the system's reason for the first
+  // write that failed.
+  const std::string& name() const { return name_; }
+  std::string failure_reason() const;
 
  private:
   void emit(std::string_view bytes);
 
+  void fail();
+
   std::FILE* out_;
+  std::string name_;
+  int errno_ = 0;
   bool first_ = true;
   bool closed_ = false;
   bool keep_ = false;

@@ -41,7 +41,7 @@ bool joint_factors(Store& s, Report& rep) {
   for (int c = 1; c <= ncol; ++c) {
     const float m = 1.0f - cp.COBT[c] * cp.COTB[c] * s.col.FLEX[c];
     if (!(m > 0.0f)) {
-      props_error::compare(s, rep, "COLUMN", c, "FLEX", s.col.FLEX[c], "LEAVES", "1 - COBT*COTB*FLEX", m,
+      problem_error::compare(s, rep, "COLUMN", c, "FLEX", s.col.FLEX[c], "LEAVES", "1 - COBT*COTB*FLEX", m,
                            ", MUST BE POSITIVE");
       return false;
     }

@@ -36,11 +36,11 @@ bool span_ok(const Store& s, Report& rep, int sp) {
     ok = all_finite({k.XP[sp][j], k.FMLP[sp][j], k.FMRP[sp][j], k.VDP[sp][j], k.MDP[sp][j], k.DPT[sp][j],
                      k.BPT[sp][j]});
   if (!ok) {
-    props_error::plain(s, rep, name, index, "PROPERTIES ARE NOT FINITE, CHECK THE CAP CARD");
+    problem_error::plain(s, rep, name, index, "PROPERTIES ARE NOT FINITE, CHECK THE CAP CARD");
     return false;
   }
   if (index > 0 && !(k.K[sp] > 0.0f)) {
-    props_error::value(s, rep, name, index, "STIFFNESS K", k.K[sp], "MUST BE POSITIVE, CHECK THE CAP CARD");
+    problem_error::value(s, rep, name, index, "STIFFNESS K", k.K[sp], "MUST BE POSITIVE, CHECK THE CAP CARD");
     return false;
   }
   return true;
@@ -54,16 +54,16 @@ bool column_ok(const Store& s, Report& rep, int c) {
                               p.PSIT[c], p.PSIB[c], p.RGL[c], p.EILTB[c], p.EMIN[c][1], p.EMIN[c][2], p.EMIN[c][3],
                               p.EMIN[c][4]});
   if (!ok) {
-    props_error::plain(s, rep, "COLUMN", c, "PROPERTIES ARE NOT FINITE, CHECK THE COLUMN CARD");
+    problem_error::plain(s, rep, "COLUMN", c, "PROPERTIES ARE NOT FINITE, CHECK THE COLUMN CARD");
     return false;
   }
   // The top and longitudinal stiffnesses divide the joint factors and shares.
   if (!(p.KT[c] > 0.0f)) {
-    props_error::value(s, rep, "COLUMN", c, "STIFFNESS KT", p.KT[c], "MUST BE POSITIVE, CHECK THE COLUMN CARD");
+    problem_error::value(s, rep, "COLUMN", c, "STIFFNESS KT", p.KT[c], "MUST BE POSITIVE, CHECK THE COLUMN CARD");
     return false;
   }
   if (!(p.KL[c] > 0.0f)) {
-    props_error::value(s, rep, "COLUMN", c, "STIFFNESS KL", p.KL[c], "MUST BE POSITIVE, CHECK THE COLUMN CARD");
+    problem_error::value(s, rep, "COLUMN", c, "STIFFNESS KL", p.KL[c], "MUST BE POSITIVE, CHECK THE COLUMN CARD");
     return false;
   }
   return true;
@@ -74,14 +74,14 @@ bool joints_ok(const Store& s, Report& rep) {
   const CapProps& k = s.capp;
   for (int sp = 2; sp <= s.NCOL; ++sp) {
     if (!all_finite({k.KML[sp], k.KMR[sp], k.COMLR[sp], k.COMRL[sp]})) {
-      props_error::plain(s, rep, "CAP SPAN", sp, "JOINT FACTORS ARE NOT FINITE, CHECK THE CAP AND COLUMN CARDS");
+      problem_error::plain(s, rep, "CAP SPAN", sp, "JOINT FACTORS ARE NOT FINITE, CHECK THE CAP AND COLUMN CARDS");
       return false;
     }
   }
   for (int c = 1; c <= s.NCOL; ++c) {
     if (!all_finite({p.KTM[c], p.COTBM[c], p.COBTM[c], p.DFC[c], p.DFL[c], p.DFR[c], p.TLR[c], p.TLC[c], p.TRL[c],
                      p.TRC[c], p.TCR[c], p.TCL[c], p.PDF[c], p.OTF[c]})) {
-      props_error::plain(s, rep, "COLUMN", c, "JOINT FACTORS ARE NOT FINITE, CHECK THE CAP AND COLUMN CARDS");
+      problem_error::plain(s, rep, "COLUMN", c, "JOINT FACTORS ARE NOT FINITE, CHECK THE CAP AND COLUMN CARDS");
       return false;
     }
   }

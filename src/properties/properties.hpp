@@ -54,7 +54,7 @@ bool joint_factors(Store& s, Report& rep);
 void properties_report(const Store& s, Report& rep);
 
 // Error line helpers shared by the checks of this stage.
-namespace props_error {
+namespace problem_error {
 // The member is named by its text and, when index > 0, its number (I3):
 // "CAP SPAN  2", "COLUMN  3", "LEFT CANTILEVER"; an empty member names the
 // problem itself.
@@ -68,6 +68,6 @@ void compare(const Store& s, Report& rep, std::string_view member, int index, st
 void bars(const Store& s, Report& rep, int c, int group, std::string_view name, int n, std::string_view text);
 // "ERROR PROBLEM NUMBER pppp, <member> <text>"
 void plain(const Store& s, Report& rep, std::string_view member, int index, std::string_view text);
-}  // namespace props_error
+}  // namespace problem_error
 
 }  // namespace bent

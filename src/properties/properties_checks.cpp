@@ -9,7 +9,7 @@
 
 namespace bent {
 
-namespace props_error {
+namespace problem_error {
 
 namespace {
 
@@ -65,7 +65,7 @@ void plain(const Store& s, Report& rep, std::string_view member, int index, std:
   rep.put(layout, vals);
 }
 
-}  // namespace props_error
+}  // namespace problem_error
 
 namespace {
 
@@ -77,13 +77,13 @@ constexpr std::string_view kNotExceed = "MUST NOT EXCEED";
 // Writes the line and fails when v is not positive.
 bool positive(const Store& s, Report& rep, std::string_view member, int index, std::string_view name, float v) {
   if (v > 0.0f) return true;
-  props_error::value(s, rep, member, index, name, v, kPositive);
+  problem_error::value(s, rep, member, index, name, v, kPositive);
   return false;
 }
 
 bool not_negative(const Store& s, Report& rep, std::string_view member, int index, std::string_view name, float v) {
   if (v >= 0.0f) return true;
-  props_error::value(s, rep, member, index, name, v, kNotNegative);
+  problem_error::value(s, rep, member, index, name, v, kNotNegative);
   return false;
 }
 
@@ -101,11 +101,11 @@ bool interior_span_ok(const Store& s, Report& rep, int sp) {
   const float e = c - A;
   if (LH == 0.0f) {
     if (!(e > 0.0f)) {
-      props_error::compare(s, rep, m, sp, "A", A, kLess, "L/2", c);
+      problem_error::compare(s, rep, m, sp, "A", A, kLess, "L/2", c);
       return false;
     }
   } else if (e - LH < 0.0f) {
-    props_error::compare(s, rep, m, sp, "A + LH", A + LH, kNotExceed, "L/2", c);
+    problem_error::compare(s, rep, m, sp, "A + LH", A + LH, kNotExceed, "L/2", c);
     return false;
   }
   return positive(s, rep, m, sp, "DE + DH", DE + DH);
@@ -122,7 +122,7 @@ bool cantilever_ok(const Store& s, Report& rep, int sp, std::string_view m) {
   // The taper weight's centroid divides by the taper weight.
   if (tapered && !positive(s, rep, m, 0, "LH", LH)) return false;
   if (A + LH > L) {
-    props_error::compare(s, rep, m, 0, "A + LH", A + LH, kNotExceed, "L", L);
+    problem_error::compare(s, rep, m, 0, "A + LH", A + LH, kNotExceed, "L", L);
     return false;
   }
   if ((A > 0.0f || tapered) && !positive(s, rep, m, 0, "DE + DH", DE + DH)) return false;
@@ -142,18 +142,18 @@ bool column_ok(const Store& s, Report& rep, int c, bool slender) {
     // BT is the inner diameter of a hollow round column.
     if (!not_negative(s, rep, m, c, "BT", BT)) return false;
     if (!(BT < DT)) {
-      props_error::compare(s, rep, m, c, "BT", BT, kLess, "DT", DT);
+      problem_error::compare(s, rep, m, c, "BT", BT, kLess, "DT", DT);
       return false;
     }
   } else if (!positive(s, rep, m, c, "BT", BT)) {
     return false;
   }
   if (!(DL < HT)) {
-    props_error::compare(s, rep, m, c, "DL", DL, kLess, "HT", HT);
+    problem_error::compare(s, rep, m, c, "DL", DL, kLess, "HT", HT);
     return false;
   }
   if (!(FLEX >= 0.0f && FLEX <= 1.0f)) {
-    props_error::value(s, rep, m, c, "FLEX", FLEX, "MUST LIE BETWEEN 0 AND 1");
+    problem_error::value(s, rep, m, c, "FLEX", FLEX, "MUST LIE BETWEEN 0 AND 1");
     return false;
   }
   if (variable || slender) {
@@ -161,7 +161,7 @@ bool column_ok(const Store& s, Report& rep, int c, bool slender) {
     if (round) {
       if (!not_negative(s, rep, m, c, "BB", BB)) return false;
       if (!(BB < DB)) {
-        props_error::compare(s, rep, m, c, "BB", BB, kLess, "DB", DB);
+        problem_error::compare(s, rep, m, c, "BB", BB, kLess, "DB", DB);
         return false;
       }
     } else if (!positive(s, rep, m, c, "BB", BB)) {
@@ -171,7 +171,7 @@ bool column_ok(const Store& s, Report& rep, int c, bool slender) {
   if (variable) {
     if (!not_negative(s, rep, m, c, "A", A)) return false;
     if (!(A < HT)) {
-      props_error::compare(s, rep, m, c, "A", A, kLess, "HT", HT);
+      problem_error::compare(s, rep, m, c, "A", A, kLess, "HT", HT);
       return false;
     }
     // Section at the bottom of the rigid zone (extrapolated when A < DL).
@@ -183,16 +183,16 @@ bool column_ok(const Store& s, Report& rep, int c, bool slender) {
   if (slender) {
     for (int g = 1; g <= 2; ++g) {
       if (ct.ND[c][g] < 0) {
-        props_error::bars(s, rep, c, g, "ND", ct.ND[c][g], kNotNegative);
+        problem_error::bars(s, rep, c, g, "ND", ct.ND[c][g], kNotNegative);
         return false;
       }
       if (ct.NB[c][g] < 0) {
-        props_error::bars(s, rep, c, g, "NB", ct.NB[c][g], kNotNegative);
+        problem_error::bars(s, rep, c, g, "NB", ct.NB[c][g], kNotNegative);
         return false;
       }
       // Tied bar spacing across a face divides by NB - 1.
       if (ct.T[c] == 'T' && ct.NB[c][g] < 2) {
-        props_error::bars(s, rep, c, g, "NB", ct.NB[c][g], "MUST BE AT LEAST 2");
+        problem_error::bars(s, rep, c, g, "NB", ct.NB[c][g], "MUST BE AT LEAST 2");
         return false;
       }
     }

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
 
   bent::RunStamp stamp = bent::run_stamp_now();
   {
-    bent::Report rep(files.report);
+    bent::Report rep(files.report, files.reportName);
     bent::CardInput cards(files.input, files.inputName);
     status = bent::run_problems(*store, rep, cards, stamp.RUNDATE, stamp.RUNTIME, std::cerr);
   }

@@ -30,10 +30,11 @@ int run_problems(Store& s, Report& rep, CardInput& cards, std::string_view runda
     int end = 0;
     read_problem(s, rep, cards, rundate, runtime, end);
     if (end != 0) break;
-    // A problem whose members cannot be analysed has had its error line.
+    // A stage that cannot complete the problem has written its error line;
+    // the rest of the problem is skipped.
     if (!member_properties(s, rep)) continue;
-    frame_analysis(s, rep);
-    design_loads(s, rep);
+    if (!frame_analysis(s, rep)) continue;
+    if (!design_loads(s, rep)) continue;
     // Cap, column and footing design follow here, each only when its
     // option (CAPOPT, COLOPT, FTGOPT) is not blank.
   }
@@ -45,7 +46,8 @@ int run_problems(Store& s, Report& rep, CardInput& cards, std::string_view runda
     status = 1;
   }
   if (rep.failed()) {
-    err << "bentdesign: the report could not be written completely\n";
+    err << "bentdesign: the report file \"" << visible_text(rep.name()) << "\" could not be written completely: "
+        << rep.failure_reason() << "\n";
     status = 1;
   }
   return status;

@@ -164,6 +164,7 @@ struct FrameData {
 
   float PHI[kMaxCol + 1] = {};  // capacity reduction factor per column
   int lines = 0;                // line counter of the column forces report
+  bool failed = false;          // a load case gave results that are not finite
 
   // Ranked critical lists: column c end e (1 top, 2 bottom), footing c.
   ColumnList colList[kMaxCol + 1][3];

@@ -97,13 +97,19 @@ TEST(FieldReader, IntegerFields) {
     const char* field;
     int value;
   };
-  const Case good[] = {{" 1 2", 12}, {"1 ", 1}, {"  -5", -5}, {"    ", 0}, {"+7", 7}, {"", 0}};
+  const Case good[] = {{" 1 2", 12},          {"1 ", 1},
+                       {"  -5", -5},          {"    ", 0},
+                       {"+7", 7},             {"", 0},
+                       {"2147483647", 2147483647},  // I11 and I14 limits of a 32-bit integer
+                       {"-2147483648", -2147483647 - 1},
+                       {"-0002147483648", -2147483647 - 1},
+                       {"+0002147483647", 2147483647}};
   for (const auto& c : good) {
     bool ok = false;
     EXPECT_EQ(read_int(c.field, ok), c.value) << c.field;
     EXPECT_TRUE(ok) << c.field;
   }
-  for (const char* bad : {"1.", "A", "1-", "\t1", "99999999999"}) {
+  for (const char* bad : {"1.", "A", "1-", "\t1", "99999999999", "2147483648", "-2147483649", "-0002147483649"}) {
     bool ok = true;
     read_int(bad, ok);
     EXPECT_FALSE(ok) << bad;

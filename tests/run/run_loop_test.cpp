@@ -2,7 +2,11 @@
 // the program's behaviour on malformed input files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <cstdint>
 #include <sstream>
 
@@ -120,6 +124,67 @@ TEST(RunLoop, LineConventionsDoNotChangeTheReport) {
     EXPECT_EQ(o.report, expected.report) << "variant " << k;
     ++k;
   }
+}
+
+// Absurd but readable loads overflow single precision.  The case that first
+// gives a value that is not finite is named in one error line instead of
+// printing asterisks; the rest of the problem is skipped and the next
+// problem is analysed as usual.
+TEST(RunLoop, ResultsThatAreNotFiniteRejectTheProblem) {
+  struct Case {
+    const char* what;
+    testing::Deck deck;
+    const char* line;
+  };
+  testing::Deck dead = testing::small_deck("  21");
+  dead.set(51, 9, 6, "1.E38");  // Inf in the dead load case
+  testing::Deck settle = testing::small_deck("  22");
+  settle.set(32, 60, 5, "1E39");  // F5.3 reads 1E36: NaN in the settlement case
+  const Case cases[] = {
+      {"dead load", dead, "0ERROR PROBLEM NUMBER   21, DEAD LOAD TOTAL RESULTS ARE NOT FINITE, CHECK THE LOADS"},
+      {"settlement", settle, "0ERROR PROBLEM NUMBER   22, FOOT. SETTLEMENT RESULTS ARE NOT FINITE, CHECK THE LOADS"},
+  };
+  const Outcome good = run_text(testing::small_deck("  23").text());
+  const auto good_recs = testing::report_records(good.report);
+  for (const Case& c : cases) {
+    Outcome o = run_text(c.deck.text() + testing::small_deck("  23").text());
+    EXPECT_EQ(o.status, 0) << c.what;
+    const auto recs = testing::report_records(o.report);
+    int errors = 0;
+    size_t at = 0;
+    for (size_t k = 0; k < recs.size(); ++k) {
+      EXPECT_EQ(recs[k].find('*' + std::string(9, '*')), std::string::npos) << c.what << ": " << recs[k];
+      if (recs[k].find("ERROR") != std::string::npos) {
+        ++errors;
+        EXPECT_EQ(recs[k], c.line) << c.what;
+        at = k;
+      }
+    }
+    EXPECT_EQ(errors, 1) << c.what;
+    // After the error line comes the next problem, whole and as on its own.
+    ASSERT_GE(recs.size(), at + good_recs.size()) << c.what;
+    EXPECT_TRUE(std::equal(good_recs.begin(), good_recs.end(), recs.end() - static_cast<long>(good_recs.size())))
+        << c.what;
+    EXPECT_NE(recs[at + 1].find("KELMORA"), std::string::npos) << c.what;
+  }
+}
+
+// A full disk: the message names the report file and gives the system's reason.
+TEST(RunLoop, ReportThatCannotBeWrittenIsNamedWithItsReason) {
+  std::FILE* full = std::fopen("/dev/full", "w");
+  if (!full) GTEST_SKIP() << "no /dev/full on this system";
+  auto s = std::make_unique<Store>();
+  std::ostringstream err;
+  int status = 0;
+  {
+    Report rep(full, "bent.rpt");
+    CardInput cards(testing::small_deck().text(), "fixture.dat");
+    status = run_problems(*s, rep, cards, "01-JAN-99", "12:00:00", err);
+  }
+  std::fclose(full);
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(err.str().find("\"bent.rpt\""), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find(std::strerror(ENOSPC)), std::string::npos) << err.str();
 }
 
 TEST(RunLoop, MalformedInputNeverCrashes) {
