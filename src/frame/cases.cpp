@@ -1,5 +1,6 @@
 #include "frame/cases.hpp"
 
+#include "frame/case_log.hpp"
 #include "frame/forces_report.hpp"
 #include "frame/solve.hpp"
 #include "frame/toolkit.hpp"
@@ -34,6 +35,7 @@ void unit_force(Store& s, Report& rep) {
   st.ARML = 0.0f;
   longitudinal_force(s);
   if (s.NCOL == 1) transverse_force(s);
+  st.load = {0.0f, 1.0f, 1.0f};
   print_forces(s, rep, ForcesBlock::Case, "UNIT F.AT CL.CAP");
 }
 
@@ -53,6 +55,7 @@ void footing_settlement(Store& s, Report& rep) {
   }
   solve_no_sway(s);
   correct_sway(s);
+  st.load = {};  // the settlements are self-equilibrated
   print_forces(s, rep, ForcesBlock::Case, "FOOT. SETTLEMENT");
 }
 
@@ -81,6 +84,7 @@ void expansion_shrinkage(Store& s, Report& rep) {
   solve_no_sway(s);
   correct_sway(s);
   copy_rows(s, st.r, fr.unitStrain.r, ML, 8);
+  st.load = {};  // a strain of the cap is self-equilibrated
   if (s.EXP != 0.0f) {
     scale_rows(s, fr.unitStrain.r, st.r, ML, 8, -s.EXP);
     print_forces(s, rep, ForcesBlock::Case, "EXPANSION OF CAP");
@@ -134,6 +138,7 @@ void dead_load(Store& s, Report& rep) {
   }
   if (ncol != 1) correct_sway(s);
   copy_rows(s, r, fr.DEAD.r, V, 6);
+  st.load = {list_total(s, s.PLIST[0], 1.0f) + bent_weight(s), 0.0f, 0.0f};
   print_forces(s, rep, ForcesBlock::Dead, "DEAD LOAD TOTAL ");
 
   // The cap's own weight in the cap shears and point moments.
@@ -170,6 +175,7 @@ void stream_flow(Store& s, Report& rep) {
   fr.SF = (s.PTS != 0.0f || s.PLS != 0.0f) ? 1 : 0;
   if (fr.SF == 0) return;
   lateral_forces(s, s.PTS, s.PLS, 0.0f, 0.0f);
+  st.load = {0.0f, s.PTS, s.PLS};
   print_forces(s, rep, ForcesBlock::Case, "STREAM FLOW     ");
   copy_rows(s, st.r, fr.STREAM.r, V, 10);
   keep_cap(s, fr.streamV, fr.streamM);
@@ -183,11 +189,13 @@ void traction_centrifugal(Store& s, Report& rep) {
   fr.Htr = s.SKS * s.FL;
   lateral_forces(s, fr.Htr, -s.SKC * s.FL, s.APTM, s.APLM);
   copy_rows(s, st.r, fr.TRACTION.r, V, 10);
+  st.load = {0.0f, fr.Htr, -s.SKC * s.FL};
   if (s.FL != 0.0f) print_forces(s, rep, ForcesBlock::Case, "TRAC. FORCE 1 LN");
 
   fr.CF = s.FT != 0.0f ? 1 : 0;
   if (fr.CF == 0) return;
   lateral_forces(s, s.SKC * s.FT, s.SKS * s.FT, s.APTM, s.APLM);
+  st.load = {0.0f, s.SKC * s.FT, s.SKS * s.FT};
   print_forces(s, rep, ForcesBlock::Case, "CENT. FORCE 1 LN");
   copy_rows(s, st.r, fr.CENTRIF.r, V, 10);
   keep_cap(s, fr.centV, fr.centM);
@@ -197,6 +205,7 @@ void substructure_and_unit_wind(Store& s, Report& rep) {
   FrameData& fr = s.fr;
   FrameState& st = fr.st;
   lateral_forces(s, s.PT, -s.PL, 0.0f, 0.0f);
+  st.load = {0.0f, s.PT, -s.PL};
   print_forces(s, rep, ForcesBlock::Case, "WIND ON SUBSTR. ");
   copy_rows(s, st.r, fr.WINDSUB.r, ML, 12);
 
@@ -222,6 +231,9 @@ void group2_wind(Store& s, Report& rep) {
       lateral_forces(s, H, HL, s.APT, s.APL);
       add_rows(s, fr.WINDSUB.r, st.r, ML, 8);
       add_substructure_wind(s, m);
+      // The superstructure wind, and the wind on the pier: its transverse
+      // part as analysed, its longitudinal part with the direction's sign.
+      st.load = {0.0f, H + s.PT, HL + (m == 1 ? -s.PL : s.PL)};
       print_forces(s, rep, ForcesBlock::Wind, {}, 2, n, m);
       store_wind(s, n, m);
 
@@ -249,6 +261,7 @@ void load_cases(Store& s, Report& rep) {
   s.fr.CF = 0;
 
   s.fr.failed = false;
+  s.fr.log.count = 0;
 
   // A case whose results are not finite ends the analysis of the problem
   // (its block has printed the error line instead).

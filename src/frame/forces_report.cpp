@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "frame/case_log.hpp"
 #include "io/fields.hpp"
 #include "properties/properties.hpp"
 
@@ -89,6 +90,7 @@ void print_forces(Store& s, Report& rep, ForcesBlock kind, std::string_view text
     }
   }
   fr.lines = fr.lines + ncol + 1;
+  log_case(s, kind, text, group, n, m);
 }
 
 }  // namespace bent

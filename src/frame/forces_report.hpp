@@ -13,13 +13,6 @@
 
 namespace bent {
 
-enum class ForcesBlock {
-  Dead,  // 16-character label, and the bottom axial force PB under each column's line
-  Case,  // 16-character label
-  Wind,  // "GROUP", group number, " WIND", wind case n, direction m
-  Live,  // "LIVE LOAD " and the 4-character live load identification
-};
-
 // Prints the frame state as one block.  A block holding a value that is not
 // finite is not printed: the problem's error line names the case instead,
 // s.fr.failed is set, and every later block of the problem is suppressed.  `text` is the 16-character label

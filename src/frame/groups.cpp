@@ -1,5 +1,6 @@
 #include "frame/groups.hpp"
 
+#include "frame/case_log.hpp"
 #include "frame/critical.hpp"
 #include "frame/forces_report.hpp"
 #include "frame/solve.hpp"
@@ -123,6 +124,7 @@ float group3_wind(Store& s, Report& rep) {
       lateral_forces(s, H, HL, s.APT, s.APL);
       copy_rows(s, st.r, fr.G3WORK.r, ML, 12);
       const float hs = st.H;
+      const float hls = st.HL;
 
       skewed_wind(s, e, b, m, H, HL);
       lateral_forces(s, H, HL, s.APTL, s.APLL);
@@ -131,6 +133,9 @@ float group3_wind(Store& s, Report& rep) {
       add_rows(s, fr.WINDSUB.r, st.r, ML, 8);
       add_substructure_wind(s, m);
       st.H = hs + st.H;
+      // Superstructure and live load wind, and 30 percent of the wind on
+      // the pier.
+      st.load = {0.0f, st.H + 0.3f * s.PT, hls + HL + (m == 1 ? -0.3f : 0.3f) * s.PL};
       print_forces(s, rep, ForcesBlock::Wind, {}, 3, n, m);
       store_wind(s, n, m);
       if (st.H > hmax) hmax = st.H;
@@ -351,6 +356,7 @@ void load_groups(Store& s, Report& rep) {
     apply_cap_loads(s, s.PLIST[c], rho);
     solve_no_sway(s);
     if (s.NCOL > 1) correct_sway(s);
+    st.load = {list_total(s, s.PLIST[c], rho), 0.0f, 0.0f};
     print_forces(s, rep, ForcesBlock::Live, std::string_view(s.LLID[c], 4));
     if (fr.failed) return;
     copy_rows(s, st.r, fr.LIVE.r, V, kAllColumn);

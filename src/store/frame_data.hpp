@@ -59,6 +59,13 @@ struct CapShears {
   float VPR[kMaxSpan + 1][kMaxPoint + 1] = {};
 };
 
+// The loads a case puts on the bent, for its equilibrium check: the total
+// vertical load (downward positive, weights included), the transverse
+// horizontal force and the longitudinal force.
+struct AppliedLoads {
+  float V = 0.0f, H = 0.0f, HL = 0.0f;
+};
+
 // The working record of one load case.
 struct FrameState {
   float r[kRows + 1][kMaxCol + 1] = {};  // r[row][c]
@@ -72,6 +79,32 @@ struct FrameState {
   float HL = 0.0f;    // longitudinal force
   float ARMT = 0.0f;  // their heights above the cap centre line
   float ARML = 0.0f;
+  AppliedLoads load;  // set by the case before its block is printed
+};
+
+// Every printed load case of the problem, as its block shows it, with its
+// equilibrium: the sums of the vertical reactions RF, the transverse shears
+// V and the longitudinal shears VL against the loads the case applied.
+constexpr int kMaxCases = 64;  // 9 single cases, 10 + 10 wind cases, 25 live load cases
+enum class ForcesBlock {
+  Dead,  // 16-character label, and the bottom axial force PB under each column's line
+  Case,  // 16-character label
+  Wind,  // "GROUP", group number, " WIND", wind case n, direction m
+  Live,  // "LIVE LOAD " and the 4-character live load identification
+};
+struct CaseRecord {
+  ForcesBlock kind = ForcesBlock::Case;
+  char label[17] = {};        // 16-character label or live load identification, NUL-terminated
+  int group = 0, n = 0, m = 0;  // wind blocks
+  float r[kRows + 1][kMaxCol + 1] = {};  // rows as printed (PB under dead load)
+  AppliedLoads load;
+  AppliedLoads sum;       // sums of RF, V and VL over the columns
+  AppliedLoads residual;  // sum - load
+  AppliedLoads scale;     // what the residual is measured against
+};
+struct CaseLog {
+  int count = 0;
+  CaseRecord cases[kMaxCases];
 };
 
 struct MomentEnvelope {
@@ -165,6 +198,7 @@ struct FrameData {
   float PHI[kMaxCol + 1] = {};  // capacity reduction factor per column
   int lines = 0;                // line counter of the column forces report
   bool failed = false;          // a load case gave results that are not finite
+  CaseLog log;                  // the printed load cases
 
   // Ranked critical lists: column c end e (1 top, 2 bottom), footing c.
   ColumnList colList[kMaxCol + 1][3];

@@ -7,6 +7,7 @@
 
 #include "frame/analysis.hpp"
 #include "frame/bent_fixture.hpp"
+#include "frame/case_log.hpp"
 #include "frame/cases.hpp"
 #include "frame/report_lines.hpp"
 #include "properties/properties.hpp"
@@ -91,6 +92,9 @@ void wind2(const Store& s, int n, int m, double& H, double& HL) {
   HL = m == 1 ? s.SKS * a - s.SKC * b : s.SKC * b + s.SKS * a;
 }
 
+// One kip more than the dead load: a load statement off by one kip.
+double e_dead_plus_one(double vertical) { return vertical + 1.0; }
+
 std::vector<Block> run_cases(Store& s) {
   Report rep;
   rep.keep_copy(true);
@@ -174,6 +178,23 @@ TEST_P(PrintedCases, AreInEquilibrium) {
     EXPECT_NEAR(sumRF, e.W, tol);
     EXPECT_NEAR(b.cols[1][3], 0.0, tol) << "pinned base of column 2";
   }
+  // The log of the printed cases states the same loads as worked out here
+  // and finds every case in balance to single-precision rounding.
+  ASSERT_EQ(s.fr.log.count, static_cast<int>(blocks.size()));
+  for (int k = 0; k < s.fr.log.count; ++k) {
+    const CaseRecord& rec = s.fr.log.cases[k];
+    SCOPED_TRACE(blocks[k].title);
+    const Expect e = expected(blocks[k].title);
+    EXPECT_NEAR(rec.load.V, e.W, 1e-3 + 1e-6 * std::fabs(e.W));
+    EXPECT_NEAR(rec.load.H, e.H, 1e-5);
+    EXPECT_NEAR(rec.load.HL, e.HL, 1e-5);
+    EXPECT_FALSE(residual_unexplained(rec.residual.V, rec.scale.V)) << rec.residual.V;
+    EXPECT_FALSE(residual_unexplained(rec.residual.H, rec.scale.H)) << rec.residual.H;
+    EXPECT_FALSE(residual_unexplained(rec.residual.HL, rec.scale.HL)) << rec.residual.HL;
+  }
+  // A case that claimed a load it did not carry is caught.
+  EXPECT_TRUE(residual_unexplained(s.fr.log.cases[4].sum.V - (e_dead_plus_one(vertical)), s.fr.log.cases[4].scale.V));
+
   // The dead-load block's bottom axial forces add the columns' weight along their axis.
   const Block& dead = blocks[4];
   ASSERT_EQ(dead.PB.size(), 4u);

@@ -9,6 +9,7 @@
 
 #include "frame/analysis.hpp"
 #include "frame/bent_fixture.hpp"
+#include "frame/case_log.hpp"
 
 namespace bent {
 namespace {
@@ -209,6 +210,52 @@ TEST(LoadGroupEnvelopes, ServiceLoadDesignAndLanelessCase) {
       EXPECT_EQ(get(fr.G3.min, a, b), dead);
     });
   }
+}
+
+// The group III wind cases and the live load cases printed by the
+// combinations state their loads as worked out here (live load: the list
+// times the lane reduction; group III: 30 percent of the superstructure
+// wind, the wind on the live load and 30 percent of the wind on the pier)
+// and balance them.
+TEST(LoadGroupCases, StateTheirLoadsAndBalanceThem) {
+  auto sp = two_column_bent();
+  Store& s = *sp;
+  s.NL[1] = 3;  // three lanes: reduction 0.9
+  s.PT = 2.0f;
+  s.PL = 1.0f;
+  s.AT = 1000.0f;
+  s.AL = 300.0f;
+  s.NW3 = 1;
+  s.FT3[1] = 0.015f;
+  s.FL3[1] = 0.004f;
+  s.FTL[1] = 0.1f;
+  s.FLL[1] = 0.04f;
+  s.LLT = 120.0f;
+  s.LLL = 100.0f;
+  Report rep;
+  ASSERT_TRUE(frame_analysis(s, rep));
+  int seen = 0;
+  for (int k = 0; k < s.fr.log.count; ++k) {
+    const CaseRecord& rec = s.fr.log.cases[k];
+    if (rec.kind == ForcesBlock::Live) {
+      EXPECT_NEAR(rec.load.V, 0.9 * (30.0 + 45.0 + 0.0), 1e-4);
+      ++seen;
+    } else if (rec.kind == ForcesBlock::Wind && rec.group == 3) {
+      // No skew: transverse and longitudinal winds act along the axes.
+      const double H = 1000.0 * 0.015 + 120.0 * 0.1 + 0.3 * 2.0;
+      // Direction 1 takes the longitudinal winds backwards, direction 2 forwards.
+      const double HL = 300.0 * 0.004 + 100.0 * 0.04 + 0.3 * 1.0;
+      EXPECT_NEAR(rec.load.H, H, 1e-4) << rec.m;
+      EXPECT_NEAR(rec.load.HL, rec.m == 1 ? -HL : HL, 1e-4) << rec.m;
+      ++seen;
+    } else {
+      continue;
+    }
+    EXPECT_FALSE(residual_unexplained(rec.residual.V, rec.scale.V)) << rec.residual.V;
+    EXPECT_FALSE(residual_unexplained(rec.residual.H, rec.scale.H)) << rec.residual.H;
+    EXPECT_FALSE(residual_unexplained(rec.residual.HL, rec.scale.HL)) << rec.residual.HL;
+  }
+  EXPECT_EQ(seen, 3);  // one live load case, group III wind case 1 in two directions
 }
 
 }  // namespace
