@@ -36,6 +36,7 @@ void Report::record(std::string_view rec) {
   emit(line_);
   first_ = false;
   ++records_;
+  if (watcher_) watcher_->record(rec);
 }
 
 void Report::close() {

@@ -41,6 +41,10 @@ class Report final : public RecordSink {
   // Ends the report with its final line feed (once); further records are dropped.
   void close();
 
+  // Hands every record, as written with its carriage control, also to
+  // `watcher` (nullptr for none).
+  void watch(RecordSink* watcher) { watcher_ = watcher; }
+
   // Everything stored so far when the report keeps a copy (tests).
   void keep_copy(bool on) { keep_ = on; }
   const std::string& stored() const { return copy_; }
@@ -57,6 +61,7 @@ class Report final : public RecordSink {
   void fail();
 
   std::FILE* out_;
+  RecordSink* watcher_ = nullptr;
   std::string name_;
   int errno_ = 0;
   bool first_ = true;

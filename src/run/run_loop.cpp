@@ -24,19 +24,33 @@ RunStamp run_stamp_now() {
   return run_stamp(local);
 }
 
+namespace {
+
+// The stages of one accepted problem.  A stage that cannot complete the
+// problem has written its error line; the rest of the problem is skipped.
+void run_stages(Store& s, Report& rep) {
+  s.reached = Store::Reached::Read;
+  if (!member_properties(s, rep)) return;
+  s.reached = Store::Reached::Properties;
+  if (!frame_analysis(s, rep)) return;
+  s.reached = Store::Reached::Analysis;
+  if (!design_loads(s, rep)) return;
+  s.reached = Store::Reached::DesignLoads;
+  // Cap, column and footing design follow here, each only when its
+  // option (CAPOPT, COLOPT, FTGOPT) is not blank.
+  s.reached = Store::Reached::Designs;
+}
+
+}  // namespace
+
 int run_problems(Store& s, Report& rep, CardInput& cards, std::string_view rundate, std::string_view runtime,
-                 std::ostream& err) {
+                 std::ostream& err, ProblemObserver* observer) {
   while (true) {
     int end = 0;
     read_problem(s, rep, cards, rundate, runtime, end);
     if (end != 0) break;
-    // A stage that cannot complete the problem has written its error line;
-    // the rest of the problem is skipped.
-    if (!member_properties(s, rep)) continue;
-    if (!frame_analysis(s, rep)) continue;
-    if (!design_loads(s, rep)) continue;
-    // Cap, column and footing design follow here, each only when its
-    // option (CAPOPT, COLOPT, FTGOPT) is not blank.
+    run_stages(s, rep);
+    if (observer) observer->problem_done(s);
   }
   rep.close();
 

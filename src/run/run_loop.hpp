@@ -22,11 +22,21 @@ struct RunStamp {
 RunStamp run_stamp(const std::tm& local);
 RunStamp run_stamp_now();
 
+// Told about every problem that the reader accepted, once its stages have
+// run (or one of them has stopped the problem with its error line).
+class ProblemObserver {
+ public:
+  virtual void problem_done(const Store& s) = 0;
+
+ protected:
+  ~ProblemObserver() = default;
+};
+
 // Processes every problem of the input until its end, then closes the
 // report.  Returns the exit status: 0 when the input was read to its end,
 // non-zero when a card could not be read or the report could not be written
 // (the reason goes to err; the report written so far is kept).
 int run_problems(Store& s, Report& rep, CardInput& cards, std::string_view rundate, std::string_view runtime,
-                 std::ostream& err);
+                 std::ostream& err, ProblemObserver* observer = nullptr);
 
 }  // namespace bent

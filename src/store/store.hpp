@@ -142,6 +142,10 @@ struct Store {
   // Design card deck.
   DesignDecks decks;
 
+  // How far the current problem got: the stages the run loop completed.
+  enum class Reached { Read, Properties, Analysis, DesignLoads, Designs };
+  Reached reached = Reached::Read;
+
   Store() {
     for (char& ch : TITLE) ch = ' ';
     for (auto& id : LLID)
