@@ -110,56 +110,43 @@ struct TableResult {
 
 TableResult print_table(Store& s, Report& rep, float gamma) {
   FrameData& fr = s.fr;
+  // At the faces of the columns next to a cantilever group III is taken
+  // from the unfactored group I envelope, as at the cantilever points.
+  if (s.NCAN >= 1) {
+    fr.G3.max.ML[1] = gamma * fr.U.max.ML[1];
+    fr.G3.min.ML[1] = gamma * fr.U.min.ML[1];
+  }
+  if (s.NCAN == 2) {
+    fr.G3.max.MR[s.NCOL] = gamma * fr.U.max.MR[s.NCOL];
+    fr.G3.min.MR[s.NCOL] = gamma * fr.U.min.MR[s.NCOL];
+  }
+
   TableResult out;
   rep.put(kHeading);
   int lines = 6;
-  auto next_row = [&] {
+  CapRow rows[kMaxCapRows];
+  const int n = cap_rows(s, rows);
+  for (int k = 0; k < n; ++k) {
     if (lines > 30) {
       rep.put(kHeading);
       lines = 6;
     }
-  };
-  auto face_row = [&](int c, bool left) {
-    next_row();
-    if (left) {
+    const CapRow& row = rows[k];
+    const int c = row.c, sp = row.sp, j = row.j;
+    if (row.kind == CapRow::LeftFace) {
       rep.put(kLeftRow, {c, fr.deadM.ML[c], fr.G1M.max.ML[c], fr.G1M.min.ML[c], fr.G2.max.ML[c], fr.G2.min.ML[c],
                          fr.G3.max.ML[c], fr.G3.min.ML[c], fr.deadV.VJL[c], fr.G1V.max.VJL[c], fr.G1V.min.VJL[c]});
-    } else {
+    } else if (row.kind == CapRow::RightFace) {
       rep.put(kRightRow, {c, fr.deadM.MR[c], fr.G1M.max.MR[c], fr.G1M.min.MR[c], fr.G2.max.MR[c], fr.G2.min.MR[c],
                           fr.G3.max.MR[c], fr.G3.min.MR[c], fr.deadV.VJR[c], fr.G1V.max.VJR[c], fr.G1V.min.VJR[c]});
-    }
-    ++lines;
-  };
-
-  const bool right_cantilever = s.NCAN == 2;
-  int number = 0;
-  for (int sp = first_span(s); sp <= s.NSP; ++sp) {
-    if (sp != 1) {
-      int c = sp - 1;
-      if (sp == s.NSP && right_cantilever) {
-        fr.G3.max.MR[c] = gamma * fr.U.max.MR[c];
-        fr.G3.min.MR[c] = gamma * fr.U.min.MR[c];
-      }
-      face_row(c, false);
-      number += s.col.P[c];
-    }
-    for (int j = 1; j <= s.cap.NLP[sp]; ++j) {
-      ++number;
-      next_row();
-      rep.put(kPointRow, {number, fr.deadM.MP[sp][j], fr.G1M.max.MP[sp][j], fr.G1M.min.MP[sp][j],
+    } else {
+      rep.put(kPointRow, {row.number, fr.deadM.MP[sp][j], fr.G1M.max.MP[sp][j], fr.G1M.min.MP[sp][j],
                           fr.G2.max.MP[sp][j], fr.G2.min.MP[sp][j], fr.G3.max.MP[sp][j], fr.G3.min.MP[sp][j],
                           fr.deadV.VPL[sp][j], fr.deadV.VPR[sp][j], fr.G1V.max.VPL[sp][j], fr.G1V.max.VPR[sp][j],
                           fr.G1V.min.VPL[sp][j], fr.G1V.min.VPR[sp][j]});
-      ++lines;
       ++out.points;
     }
-    if (!(sp == s.NSP && right_cantilever)) {
-      if (sp == 1) {
-        fr.G3.max.ML[1] = gamma * fr.U.max.ML[1];
-        fr.G3.min.ML[1] = gamma * fr.U.min.ML[1];
-      }
-      face_row(sp, true);
-    }
+    ++lines;
   }
   out.lines = lines;
   return out;
@@ -414,6 +401,25 @@ void write_footing_deck(Store& s) {
 }
 
 }  // namespace
+
+int cap_rows(const Store& s, CapRow rows[kMaxCapRows]) {
+  int n = 0;
+  const bool right_cantilever = s.NCAN == 2;
+  int number = 0;
+  for (int sp = first_span(s); sp <= s.NSP; ++sp) {
+    if (sp != 1) {
+      const int c = sp - 1;
+      rows[n++] = {CapRow::RightFace, 0, 0, 0, c};
+      number += s.col.P[c];
+    }
+    for (int j = 1; j <= s.cap.NLP[sp]; ++j) {
+      ++number;
+      rows[n++] = {CapRow::Point, number, sp, j, 0};
+    }
+    if (!(sp == s.NSP && right_cantilever)) rows[n++] = {CapRow::LeftFace, 0, 0, 0, sp};
+  }
+  return n;
+}
 
 bool design_loads(Store& s, Report& rep) {
   // Design stresses from psi to ksi.
