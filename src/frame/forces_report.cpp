@@ -38,7 +38,8 @@ bool block_finite(const Store& s, ForcesBlock kind) {
   return true;
 }
 
-// The name of the case as its block would label it, without trailing blanks.
+}  // namespace
+
 std::string case_name(ForcesBlock kind, std::string_view text, int group, int n, int m) {
   std::string name;
   if (kind == ForcesBlock::Wind)
@@ -51,7 +52,6 @@ std::string case_name(ForcesBlock kind, std::string_view text, int group, int n,
   return name;
 }
 
-}  // namespace
 
 void print_forces(Store& s, Report& rep, ForcesBlock kind, std::string_view text, int group, int n, int m) {
   FrameData& fr = s.fr;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 #include <system_error>
 
 #include "io/cards.hpp"
@@ -142,9 +143,93 @@ bool open_run_files(std::istream& in, std::ostream& out, std::ostream& err, cons
   return true;
 }
 
+bool parse_arguments(const std::vector<std::string>& args, std::vector<std::string>& names, CompanionNames& comp,
+                     std::string& why) {
+  names.clear();
+  comp = CompanionNames{};
+  if (args.empty()) return true;
+  if (args.size() < 2 || args[0].rfind("--", 0) == 0 || args[1].rfind("--", 0) == 0) {
+    why = "give the input deck and the report file first";
+    return false;
+  }
+  names = {args[0], args[1]};
+  for (size_t k = 2; k < args.size(); k += 2) {
+    const std::string& opt = args[k];
+    std::string* target = opt == "--html" ? &comp.page : opt == "--json" ? &comp.data : nullptr;
+    if (target == nullptr) {
+      why = "unknown option " + in_quotes(opt);
+      return false;
+    }
+    if (k + 1 >= args.size() || blank(args[k + 1])) {
+      why = opt + " needs a file name";
+      return false;
+    }
+    if (!target->empty()) {
+      why = opt + " given twice";
+      return false;
+    }
+    *target = args[k + 1];
+  }
+  return true;
+}
+
+namespace {
+
+// Whether two names stand for the same file: the same file when both exist,
+// else the same absolute path.
+bool same_file(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  if (fs::exists(fs::path(a), ec) && fs::exists(fs::path(b), ec)) return fs::equivalent(fs::path(a), fs::path(b), ec);
+  return fs::weakly_canonical(fs::absolute(fs::path(a), ec), ec) ==
+         fs::weakly_canonical(fs::absolute(fs::path(b), ec), ec);
+}
+
+}  // namespace
+
+bool check_companion_names(const std::string& input, const std::string& report, const CompanionNames& comp,
+                           std::ostream& err) {
+  const std::pair<const std::string*, const char*> files[] = {{&comp.page, "page"}, {&comp.data, "data"}};
+  for (const auto& [name, what] : files) {
+    if (name->empty()) continue;
+    std::string why;
+    if (is_folder(*name))
+      why = "it is a folder";
+    else if (same_file(*name, input))
+      why = "it is the input file";
+    else if (same_file(*name, report))
+      why = "it is the report file";
+    else if (name == &comp.data && !comp.page.empty() && same_file(comp.data, comp.page))
+      why = "it is the page file";
+    if (!why.empty()) {
+      err << "bentdesign: cannot write " << what << " file " << in_quotes(*name) << ": " << why << "\n";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool write_companion(const std::string& name, const std::string& text, std::string_view what, std::ostream& err) {
+  std::FILE* f = open_file(name, "wb");
+  bool ok = f != nullptr;
+  int why = errno;
+  if (ok && std::fwrite(text.data(), 1, text.size(), f) != text.size()) {
+    ok = false;
+    why = errno;
+  }
+  if (f != nullptr && std::fclose(f) != 0 && ok) {
+    ok = false;
+    why = errno;
+  }
+  if (!ok) err << "bentdesign: cannot write " << what << " file " << in_quotes(name) << ": " << std::strerror(why) << "\n";
+  return ok;
+}
+
 const char* usage_text() {
   return "usage: bentdesign                  asks for the input deck and the report file names\n"
-         "       bentdesign INPUT REPORT     reads the deck INPUT and writes the report REPORT\n"
+         "       bentdesign INPUT REPORT [--html PAGE] [--json DATA]\n"
+         "                                   reads the deck INPUT and writes the report REPORT;\n"
+         "                                   --html also writes a results page with drawings (HTML),\n"
+         "                                   --json the input and every result as data (JSON)\n"
          "       bentdesign --help           shows this text\n"
          "\n"
          "Analyses and designs reinforced-concrete multi-column bridge bents from a deck of\n"

@@ -6,6 +6,7 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bent {
@@ -27,6 +28,28 @@ struct RunFiles {
 // the console input or a declined replacement) and the reason on `err`.
 bool open_run_files(std::istream& in, std::ostream& out, std::ostream& err, const std::vector<std::string>& names,
            RunFiles& files, int& status);
+
+// The companions of the report asked for on the command line: the results
+// page (--html) and the data file (--json); empty when not asked for.
+struct CompanionNames {
+  std::string page;
+  std::string data;
+};
+
+// Splits the command line: nothing (the dialogue), or INPUT REPORT followed
+// by --html PAGE and --json DATA, either or both, in any order, each once.
+// Returns false with the reason when the arguments are wrong.
+bool parse_arguments(const std::vector<std::string>& args, std::vector<std::string>& names, CompanionNames& comp,
+                     std::string& why);
+
+// A companion must not replace the input deck, the report or the other
+// companion, and cannot be a folder.  Writes the reason and returns false.
+bool check_companion_names(const std::string& input, const std::string& report, const CompanionNames& comp,
+                           std::ostream& err);
+
+// Writes a companion file whole.  On failure writes a message naming it with
+// the system's reason and returns false.
+bool write_companion(const std::string& name, const std::string& text, std::string_view what, std::ostream& err);
 
 // A name line as typed: its first 35 characters without trailing blanks (a
 // carriage return before the line end is not part of it).

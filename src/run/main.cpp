@@ -11,6 +11,7 @@
 #include "store/store.hpp"
 #include "io/cards.hpp"
 #include "run/run_loop.hpp"
+#include "companion/companions.hpp"
 #include "io/report.hpp"
 #include "run/dialogue.hpp"
 
@@ -20,10 +21,14 @@ int main(int argc, char** argv) {
     std::cout << bent::usage_text();
     return 0;
   }
-  if (!args.empty() && args.size() != 2) {
-    std::cerr << bent::usage_text();
+  std::vector<std::string> names;
+  bent::CompanionNames comp;
+  std::string why;
+  if (!bent::parse_arguments(args, names, comp, why)) {
+    std::cerr << "bentdesign: " << why << "\n" << bent::usage_text();
     return 2;
   }
+  if (!names.empty() && !bent::check_companion_names(names[0], names[1], comp, std::cerr)) return 1;
 
   auto store = std::make_unique<bent::Store>();
   store->INUNIT = 5;
@@ -31,13 +36,18 @@ int main(int argc, char** argv) {
 
   bent::RunFiles files;
   int status = 0;
-  if (!bent::open_run_files(std::cin, std::cout, std::cerr, args, files, status)) return status;
+  if (!bent::open_run_files(std::cin, std::cout, std::cerr, names, files, status)) return status;
 
   bent::RunStamp stamp = bent::run_stamp_now();
+  const bool companions = !comp.page.empty() || !comp.data.empty();
+  bent::Companions watch(*store, !comp.page.empty(), !comp.data.empty(), files.inputName, stamp.RUNDATE,
+                         stamp.RUNTIME);
   {
     bent::Report rep(files.report, files.reportName);
+    if (companions) rep.watch(&watch);
     bent::CardInput cards(files.input, files.inputName);
-    status = bent::run_problems(*store, rep, cards, stamp.RUNDATE, stamp.RUNTIME, std::cerr);
+    status = bent::run_problems(*store, rep, cards, stamp.RUNDATE, stamp.RUNTIME, std::cerr,
+                                companions ? &watch : nullptr);
   }
   std::fclose(files.input);
   if (std::fclose(files.report) != 0 && status == 0) {
@@ -45,5 +55,9 @@ int main(int argc, char** argv) {
               << "\": " << std::strerror(errno) << "\n";
     status = 1;
   }
+  // The companions follow the complete report; one that cannot be written
+  // fails the run but leaves the report as it is.
+  if (!comp.page.empty() && !bent::write_companion(comp.page, watch.page_text(), "page", std::cerr)) status = 1;
+  if (!comp.data.empty() && !bent::write_companion(comp.data, watch.data_text(), "data", std::cerr)) status = 1;
   return status;
 }

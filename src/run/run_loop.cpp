@@ -49,6 +49,7 @@ int run_problems(Store& s, Report& rep, CardInput& cards, std::string_view runda
     int end = 0;
     read_problem(s, rep, cards, rundate, runtime, end);
     if (end != 0) break;
+    if (observer) observer->problem_read(s);
     run_stages(s, rep);
     if (observer) observer->problem_done(s);
   }

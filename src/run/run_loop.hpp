@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "store/problem_observer.hpp"
 #include "store/store.hpp"
 #include "io/cards.hpp"
 #include "io/report.hpp"
@@ -21,16 +22,6 @@ struct RunStamp {
 };
 RunStamp run_stamp(const std::tm& local);
 RunStamp run_stamp_now();
-
-// Told about every problem that the reader accepted, once its stages have
-// run (or one of them has stopped the problem with its error line).
-class ProblemObserver {
- public:
-  virtual void problem_done(const Store& s) = 0;
-
- protected:
-  ~ProblemObserver() = default;
-};
 
 // Processes every problem of the input until its end, then closes the
 // report.  Returns the exit status: 0 when the input was read to its end,

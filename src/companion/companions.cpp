@@ -1,0 +1,233 @@
+#include "companion/companions.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "companion/drawings.hpp"
+#include "companion/json_export.hpp"
+#include "companion/svg.hpp"
+#include "frame/case_log.hpp"
+#include "frame/forces_report.hpp"
+
+namespace bent {
+
+namespace {
+
+using nlohmann::json;
+
+const char* const kStyle = R"(
+body { font-family: sans-serif; margin: 1.5em; color: #000; background: #fff; }
+h1 { font-size: 1.4em; } h2 { font-size: 1.2em; border-bottom: 1px solid #444; margin-top: 2em; }
+h3 { font-size: 1.0em; margin-bottom: 0.2em; }
+section.problem { page-break-before: always; }
+section.problem:first-of-type { page-break-before: auto; }
+p.checks { margin: 0.3em 0; }
+.bad { color: #b00000; font-weight: bold; }
+.ok { color: #000; }
+pre.error, p.error { font-family: monospace; color: #b00000; font-weight: bold; white-space: pre-wrap; }
+figure { margin: 0.8em 0; } figcaption { font-weight: bold; margin-bottom: 0.3em; }
+svg { max-width: 100%; height: auto; background: #fff; }
+table { border-collapse: collapse; font-size: 0.85em; margin: 0.5em 0; }
+td, th { border: 1px solid #888; padding: 0.15em 0.5em; text-align: right; }
+th { background: #eee; } td.name { text-align: left; }
+svg .cap { fill: #d9d9d9; stroke: #000; stroke-width: 1.2; }
+svg .col { fill: #bfbfbf; stroke: #000; stroke-width: 1.2; }
+svg .ftg { fill: #a6a6a6; stroke: #000; stroke-width: 1.2; }
+svg .soil { stroke: #555; stroke-width: 1; stroke-dasharray: 6 3; }
+svg .pile { fill: #fff; stroke: #000; stroke-width: 1; }
+svg .load { stroke: #000; fill: #000; stroke-width: 1.2; }
+svg .dim { stroke: #444; stroke-width: 0.8; fill: none; }
+svg .dimtext, svg .small { font-size: 10px; fill: #000; }
+svg .label { font-size: 12px; font-weight: bold; fill: #000; }
+svg .grid { stroke: #ddd; stroke-width: 0.7; }
+svg .axis { stroke: #666; stroke-width: 1; }
+svg .frame { fill: none; stroke: #000; stroke-width: 1; }
+svg .tick { font-size: 10px; fill: #000; }
+svg .axistitle { font-size: 11px; fill: #000; }
+svg .face { stroke: #777; stroke-width: 0.8; stroke-dasharray: 8 3 2 3; }
+svg .dl { fill: none; stroke: #888; stroke-width: 1.2; }
+svg .g1 { fill: none; stroke: #000; stroke-width: 1.8; }
+svg .g2 { fill: none; stroke: #333; stroke-width: 1.3; stroke-dasharray: 6 3; }
+svg .g3 { fill: none; stroke: #333; stroke-width: 1.3; stroke-dasharray: 2 2; }
+@media print { body { margin: 0.5cm; } }
+)";
+
+std::string esc(std::string_view t) { return svg::escape(t); }
+
+// The largest equilibrium residual of the problem's load cases.
+struct Worst {
+  float residual = 0.0f, scale = 0.0f;
+  std::string where;
+  bool unexplained = false;
+};
+
+Worst worst_residual(const Store& s) {
+  Worst w;
+  const CaseLog& log = s.fr.log;
+  for (int k = 0; k < log.count; ++k) {
+    const CaseRecord& rec = log.cases[k];
+    const std::pair<const char*, std::pair<float, float>> parts[] = {
+        {"vertical", {rec.residual.V, rec.scale.V}},
+        {"transverse", {rec.residual.H, rec.scale.H}},
+        {"longitudinal", {rec.residual.HL, rec.scale.HL}}};
+    for (const auto& [dir, rs] : parts) {
+      if (residual_unexplained(rs.first, rs.second)) w.unexplained = true;
+      if (std::fabs(rs.first) > std::fabs(w.residual) || w.where.empty()) {
+        w.residual = rs.first;
+        w.scale = rs.second;
+        w.where = case_name(rec.kind, rec.label, rec.group, rec.n, rec.m) + ", " + dir;
+      }
+    }
+  }
+  return w;
+}
+
+// The equilibrium table of the load cases.
+std::string equilibrium_table(const Store& s) {
+  std::string t =
+      "<table><tr><th>load case</th><th>applied vertical (kips)</th><th>&#931; RF (kips)</th>"
+      "<th>applied transverse (kips)</th><th>&#931; V (kips)</th><th>applied longitudinal (kips)</th>"
+      "<th>&#931; VL (kips)</th><th>largest residual (kips)</th></tr>\n";
+  const CaseLog& log = s.fr.log;
+  for (int k = 0; k < log.count; ++k) {
+    const CaseRecord& rec = log.cases[k];
+    const bool bad = residual_unexplained(rec.residual.V, rec.scale.V) ||
+                     residual_unexplained(rec.residual.H, rec.scale.H) ||
+                     residual_unexplained(rec.residual.HL, rec.scale.HL);
+    const float worst = std::max({std::fabs(rec.residual.V), std::fabs(rec.residual.H), std::fabs(rec.residual.HL)});
+    t += "<tr><td class=\"name\">" + esc(case_name(rec.kind, rec.label, rec.group, rec.n, rec.m)) + "</td>";
+    for (float v : {rec.load.V, rec.sum.V, rec.load.H, rec.sum.H, rec.load.HL, rec.sum.HL})
+      t += "<td>" + svg::num(v, 3) + "</td>";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1e", static_cast<double>(worst));
+    t += std::string("<td class=\"") + (bad ? "bad" : "ok") + "\">" + buf + "</td></tr>\n";
+  }
+  return t + "</table>\n";
+}
+
+std::string figure(const std::string& caption, const std::string& drawing) {
+  return "<figure><figcaption>" + esc(caption) + "</figcaption>\n" + drawing + "</figure>\n";
+}
+
+std::string message_lines(const std::vector<std::string>& messages) {
+  std::string t;
+  for (const std::string& m : messages) t += "<p class=\"error\">" + esc(m) + "</p>\n";
+  return t;
+}
+
+}  // namespace
+
+Companions::Companions(const Store& s, bool page, bool data, std::string inputName, std::string rundate,
+                       std::string runtime)
+    : s_(s),
+      page_(page),
+      data_(data),
+      inputName_(std::move(inputName)),
+      rundate_(std::move(rundate)),
+      runtime_(std::move(runtime)) {}
+
+Companions::Problem& Companions::current() {
+  if (problems_.empty()) problems_.emplace_back();
+  return problems_.back();
+}
+
+void Companions::record(std::string_view rec) {
+  const std::string_view text = rec.empty() ? rec : rec.substr(1);
+  if (text.find("PROB. NO. ") != std::string_view::npos) {
+    // A banner: a new problem, named by its header card.
+    Problem p;
+    p.number = data::text(s_.PROBNO, 4);
+    while (!p.number.empty() && p.number.front() == ' ') p.number.erase(0, 1);
+    p.title = data::text(s_.TITLE, 72);
+    while (!p.title.empty() && p.title.front() == ' ') p.title.erase(0, 1);
+    problems_.push_back(p);
+    return;
+  }
+  if (text.rfind("ERROR PROBLEM NUMBER", 0) == 0) current().messages.emplace_back(text);
+}
+
+void Companions::problem_read(const Store& s) {
+  Problem& p = current();
+  p.accepted = true;
+  if (data_) p.data["input"] = data::problem_input(s);
+}
+
+void Companions::problem_done(const Store& s) {
+  Problem& p = current();
+  using R = Store::Reached;
+  const bool analysed = s.reached >= R::Analysis;
+  const bool loaded = s.reached >= R::DesignLoads;
+  const bool hasCap = s.NCOL > 1 || s.NCAN > 0;
+  const Worst worst = worst_residual(s);
+  if (data_) {
+    json& d = p.data;
+    d["completed"] = s.reached == R::Designs;
+    if (s.reached >= R::Properties) d["member_properties"] = data::member_properties(s);
+    if (s.fr.log.count > 0) d["load_cases"] = data::load_cases(s);
+    if (loaded && hasCap) d["cap"] = data::cap_results(s);
+    if (s.fr.log.count > 0) {
+      d["checks"]["largest_residual"] = {{"kips", data::number(worst.residual)},
+                                         {"where", worst.where},
+                                         {"explained_by_rounding", !worst.unexplained}};
+    }
+  }
+  if (!page_) return;
+  std::string& h = p.section;
+  h += "<p class=\"checks\">Equilibrium of the load cases: ";
+  if (s.fr.log.count == 0) {
+    h += "no load case was analysed.";
+  } else {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.1e", static_cast<double>(std::fabs(worst.residual)));
+    h += std::string("<span class=\"") + (worst.unexplained ? "bad" : "ok") + "\">largest residual " + buf +
+         " kips (" + esc(worst.where) + ")" +
+         (worst.unexplained ? ", more than single-precision rounding explains" : ", within rounding") + "</span>";
+  }
+  h += "</p>\n";
+  if (s.reached >= R::Properties) h += figure("Bent elevation (to scale, feet)", draw::bent_elevation(s));
+  if (loaded && hasCap) {
+    h += figure("Cap moments along the cap (as in CAP MOMENTS AND SHEARS)", draw::cap_moment_envelopes(s));
+    h += figure("Cap shears along the cap", draw::cap_shear_envelopes(s));
+  }
+  if (analysed || s.fr.log.count > 0) {
+    h += "<h3>Equilibrium of every load case</h3>\n" + equilibrium_table(s);
+  }
+}
+
+std::string Companions::page_text() const {
+  std::string t = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>bentdesign results: " +
+                  esc(inputName_) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
+  t += "<h1>Bent analysis and design: " + esc(inputName_) + "</h1>\n<p>Run " + esc(rundate_) + " " + esc(runtime_) +
+       ". " + std::to_string(problems_.size()) + " problem(s). The line-printer report holds every table; this page "
+       "draws what it computes.</p>\n";
+  for (const Problem& p : problems_) {
+    t += "<section class=\"problem\">\n<h2>Problem " + esc(p.number) + ": " + esc(p.title) + "</h2>\n";
+    if (!p.accepted) t += "<p>The deck of this problem was rejected; nothing was analysed.</p>\n";
+    t += message_lines(p.messages);
+    t += p.section;
+    t += "</section>\n";
+  }
+  return t + "</body>\n</html>\n";
+}
+
+std::string Companions::data_text() const {
+  json doc;
+  doc["format"] = kFormat;
+  doc["program"] = "bentdesign";
+  doc["input_file"] = inputName_;
+  doc["run"] = {{"date", rundate_}, {"time", runtime_}};
+  doc["problems"] = json::array();
+  for (const Problem& p : problems_) {
+    json o = p.data.is_null() ? json::object() : p.data;
+    o["number"] = p.number;
+    o["title"] = p.title;
+    o["status"] = !p.accepted ? "rejected" : (o.value("completed", false) ? "completed" : "stopped");
+    o["messages"] = p.messages;
+    doc["problems"].push_back(o);
+  }
+  return doc.dump(1) + "\n";
+}
+
+}  // namespace bent

@@ -1,0 +1,53 @@
+// The companions of the report: a results page (HTML with inline SVG
+// drawings) and a data file (JSON), one section per problem of the run,
+// rejected problems included with their error lines.  They watch the
+// report for banners and error lines and are told by the run loop when a
+// problem has been read and when its stages have run; the store is
+// overwritten by the next problem, so each problem is turned into its page
+// section and its data at once.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "io/fields.hpp"
+#include "store/problem_observer.hpp"
+#include "store/store.hpp"
+
+namespace bent {
+
+class Companions final : public RecordSink, public ProblemObserver {
+ public:
+  // `page` and `data` say which companions are wanted.
+  Companions(const Store& s, bool page, bool data, std::string inputName, std::string rundate, std::string runtime);
+
+  void record(std::string_view rec) override;
+  void problem_read(const Store& s) override;
+  void problem_done(const Store& s) override;
+
+  std::string page_text() const;  // the whole HTML page
+  std::string data_text() const;  // the whole JSON document
+
+  // Version of the data file's layout, in its `format` field.
+  static constexpr const char* kFormat = "bentdesign-results/1";
+
+ private:
+  struct Problem {
+    std::string number, title;
+    bool accepted = false;  // the reader accepted it (its stages ran)
+    std::vector<std::string> messages;
+    nlohmann::json data;
+    std::string section;  // the page's section, complete
+  };
+  Problem& current();
+
+  const Store& s_;
+  bool page_, data_;
+  std::string inputName_, rundate_, runtime_;
+  std::vector<Problem> problems_;
+};
+
+}  // namespace bent
