@@ -197,7 +197,7 @@ void Companions::problem_done(const Store& s) {
 }
 
 std::string Companions::page_text() const {
-  std::string t = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>bentdesign results: " +
+  std::string t = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>bentdesign results: " +
                   esc(inputName_) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
   t += "<h1>Bent analysis and design: " + esc(inputName_) + "</h1>\n<p>Run " + esc(rundate_) + " " + esc(runtime_) +
        ". " + std::to_string(problems_.size()) + " problem(s). The line-printer report holds every table; this page "

@@ -14,9 +14,9 @@ struct Line {
   std::string text;  // print positions
 };
 
-inline std::vector<Line> report_lines(const Report& rep) {
+// The lines of a report as stored (carriage control applied).
+inline std::vector<Line> report_lines(const std::string& b) {
   std::vector<Line> out;
-  const std::string& b = rep.stored();
   size_t p = 0;
   while (p < b.size()) {
     size_t e = b.find('\r', p);
@@ -36,6 +36,8 @@ inline std::vector<Line> report_lines(const Report& rep) {
   }
   return out;
 }
+
+inline std::vector<Line> report_lines(const Report& rep) { return report_lines(rep.stored()); }
 
 // One printed load case: its first-line title (the text before the column
 // number) and per column the eleven values PC, MT, V, MB, RF, ML, MR, MTL,

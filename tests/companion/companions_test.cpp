@@ -1,0 +1,410 @@
+// The companions of the report, as a user gets them from the program: the
+// data file agrees with the printed report, the page is well-formed and
+// draws the bent to scale, a real browser renders it, and the options and
+// failures behave as the report's do.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frame/report_lines.hpp"
+
+namespace bent {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    std::string tmpl = (fs::temp_directory_path() / "bentcompanion-XXXXXX").string();
+    path = mkdtemp(tmpl.data());
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+  fs::path operator/(const std::string& name) const { return path / name; }
+};
+
+struct ProgramRun {
+  int status = -1;
+  std::string report, page, data, err;
+};
+
+// Runs the program on an example deck with the given options (names of the
+// page and data files are relative to the run's folder).
+ProgramRun run_example(const TempDir& dir, const std::string& deck, const std::string& options) {
+  fs::copy_file(fs::path(BENT_EXAMPLES_DIR) / (deck + ".dat"), dir / (deck + ".dat"),
+                fs::copy_options::overwrite_existing);
+  const std::string cmd = "cd '" + dir.path.string() + "' && '" + BENTDESIGN_EXE + "' " + deck + ".dat " + deck +
+                          ".rpt " + options + " < /dev/null > stdout 2> stderr";
+  const int rc = std::system(cmd.c_str());
+  ProgramRun r;
+  r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  r.report = slurp(dir / (deck + ".rpt"));
+  r.page = slurp(dir / "page.html");
+  r.data = slurp(dir / "data.json");
+  r.err = slurp(dir / "stderr");
+  return r;
+}
+
+// The value the report prints with three decimals equals the data file's,
+// to those decimals.
+void expect_printed(double printed, const json& v, const std::string& what) {
+  ASSERT_TRUE(v.is_number()) << what;
+  EXPECT_NEAR(v.get<double>(), printed, 0.0005 + 1e-7 * std::fabs(printed)) << what;
+}
+
+class ExampleCompanions : public ::testing::TestWithParam<const char*> {};
+
+// Every column forces block and every cap moments row of the report has its
+// values in the data file.
+TEST_P(ExampleCompanions, DataAgreesWithTheReport) {
+  TempDir dir;
+  const ProgramRun r = run_example(dir, GetParam(), "--json data.json");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const json doc = json::parse(r.data);
+  EXPECT_EQ(doc["format"], "bentdesign-results/1");
+  const auto lines = testing::report_lines(r.report);
+  const auto blocks = testing::forces_blocks(lines);
+
+  // The blocks of all problems, in order, against the load cases of the
+  // problems that were analysed.
+  std::vector<json> cases;
+  for (const json& p : doc["problems"])
+    if (p.contains("load_cases"))
+      for (const json& c : p["load_cases"]) cases.push_back(c);
+  ASSERT_EQ(cases.size(), blocks.size());
+  const char* const names[] = {"PC", "MT", "V", "MB", "RF", "ML", "MR", "MTL", "VL", "MBL", "MF"};
+  for (size_t k = 0; k < blocks.size(); ++k) {
+    const json& c = cases[k];
+    std::string title = blocks[k].title;
+    title.erase(std::unique(title.begin(), title.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
+                title.end());
+    EXPECT_EQ(c["name"].get<std::string>(), title);
+    ASSERT_EQ(c["columns"].size(), blocks[k].cols.size()) << title;
+    for (size_t col = 0; col < blocks[k].cols.size(); ++col)
+      for (int i = 0; i < 11; ++i)
+        expect_printed(blocks[k].cols[col][i], c["columns"][col][names[i]], title + " " + names[i]);
+    for (size_t col = 0; col < blocks[k].PB.size(); ++col)
+      expect_printed(blocks[k].PB[col], c["columns"][col]["PB"], title + " PB");
+  }
+
+  // Cap moments and shears rows: label, then seven moments and the shears.
+  std::vector<json> rows;
+  for (const json& p : doc["problems"])
+    if (p.contains("cap"))
+      for (const json& row : p["cap"]["envelopes"]) rows.push_back(row);
+  size_t k = 0;
+  const char* const moments[] = {"D.L.TOT.", "G1 MAX.+", "G1 MAX.-", "G2 MAX.+", "G2 MAX.-", "G3 MAX.+", "G3 MAX.-"};
+  int checked = 0;
+  for (const auto& l : lines) {
+    const std::string& t = l.text;
+    const bool point = t.size() > 80 && t[0] == 'P' && std::isdigit(static_cast<unsigned char>(t[2]));
+    const bool face = t.size() > 80 && t[0] == 'C' && (t[3] == 'L' || t[3] == 'R');
+    if (!point && !face) continue;
+    ASSERT_LT(k, rows.size());
+    const json& row = rows[k++];
+    EXPECT_EQ(row["label"].get<std::string>(), t.substr(0, point ? 3 : 4));
+    for (int i = 0; i < 7; ++i) expect_printed(std::atof(t.substr(6 + 10 * i, 10).c_str()), row[moments[i]], t.substr(0, 4));
+    ++checked;
+  }
+  EXPECT_EQ(static_cast<size_t>(checked), rows.size());
+}
+
+// The problems of the run appear in both files in order, a rejected one
+// with its error line.
+TEST_P(ExampleCompanions, EveryProblemIsThereWithItsErrors) {
+  TempDir dir;
+  const ProgramRun r = run_example(dir, GetParam(), "--html page.html --json data.json");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const json doc = json::parse(r.data);
+  const auto lines = testing::report_lines(r.report);
+  std::vector<std::string> numbers, errors;
+  for (const auto& l : lines) {
+    const size_t at = l.text.find("PROB. NO. ");
+    if (at != std::string::npos) {
+      std::string n = l.text.substr(at + 10, 4);
+      n.erase(0, n.find_first_not_of(' '));
+      numbers.push_back(n);
+    }
+    if (l.text.rfind("ERROR PROBLEM NUMBER", 0) == 0) errors.push_back(l.text);
+  }
+  ASSERT_EQ(doc["problems"].size(), numbers.size());
+  std::vector<std::string> dataErrors;
+  for (size_t k = 0; k < numbers.size(); ++k) {
+    const json& p = doc["problems"][k];
+    EXPECT_EQ(p["number"], numbers[k]);
+    for (const json& m : p["messages"]) dataErrors.push_back(m.get<std::string>());
+    if (p["status"] == "rejected") {
+      EXPECT_FALSE(p["messages"].empty()) << numbers[k];
+    }
+  }
+  EXPECT_EQ(dataErrors, errors);
+  for (const std::string& e : errors) EXPECT_NE(r.page.find(e), std::string::npos) << e;
+  for (const std::string& n : numbers) EXPECT_NE(r.page.find("<h2>Problem " + n + ":"), std::string::npos) << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Decks, ExampleCompanions, ::testing::Values("bent3", "multi"));
+
+
+// ---------------------------------------------------------------------------
+// A PNG decoder for 8-bit RGB and RGBA screenshots (zlib inflates, the row
+// filters are undone here).
+struct Image {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+};
+
+Image read_png(const std::string& f) {
+  Image img;
+  if (f.size() < 8 || f.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return img;
+  auto be32 = [&](size_t at) {
+    return (static_cast<uint32_t>(static_cast<unsigned char>(f[at])) << 24) |
+           (static_cast<uint32_t>(static_cast<unsigned char>(f[at + 1])) << 16) |
+           (static_cast<uint32_t>(static_cast<unsigned char>(f[at + 2])) << 8) |
+           static_cast<uint32_t>(static_cast<unsigned char>(f[at + 3]));
+  };
+  std::string idat;
+  int w = 0, h = 0, channels = 0;
+  for (size_t p = 8; p + 8 <= f.size();) {
+    const uint32_t len = be32(p);
+    const std::string type = f.substr(p + 4, 4);
+    if (type == "IHDR") {
+      w = static_cast<int>(be32(p + 8));
+      h = static_cast<int>(be32(p + 12));
+      const int depth = static_cast<unsigned char>(f[p + 16]), color = static_cast<unsigned char>(f[p + 17]);
+      if (depth != 8 || (color != 2 && color != 6)) return img;
+      channels = color == 2 ? 3 : 4;
+    } else if (type == "IDAT") {
+      idat += f.substr(p + 8, len);
+    }
+    p += 12 + len;
+  }
+  if (w <= 0 || h <= 0) return img;
+  const size_t stride = static_cast<size_t>(w) * channels;
+  std::vector<unsigned char> raw((stride + 1) * static_cast<size_t>(h));
+  uLongf size = raw.size();
+  if (uncompress(raw.data(), &size, reinterpret_cast<const Bytef*>(idat.data()), idat.size()) != Z_OK) return img;
+  std::vector<unsigned char> prev(stride, 0), cur(stride);
+  img.rgb.reserve(static_cast<size_t>(w) * h * 3);
+  for (int y = 0; y < h; ++y) {
+    const unsigned char* row = raw.data() + y * (stride + 1);
+    const int filter = row[0];
+    for (size_t x = 0; x < stride; ++x) {
+      const int a = x >= static_cast<size_t>(channels) ? cur[x - channels] : 0;
+      const int b = prev[x];
+      const int c = x >= static_cast<size_t>(channels) ? prev[x - channels] : 0;
+      int pred = 0;
+      if (filter == 1) pred = a;
+      if (filter == 2) pred = b;
+      if (filter == 3) pred = (a + b) / 2;
+      if (filter == 4) {
+        const int pp = a + b - c, pa = std::abs(pp - a), pb = std::abs(pp - b), pc = std::abs(pp - c);
+        pred = (pa <= pb && pa <= pc) ? a : (pb <= pc ? b : c);
+      }
+      cur[x] = static_cast<unsigned char>(row[1 + x] + pred);
+    }
+    for (int x = 0; x < w; ++x)
+      for (int k = 0; k < 3; ++k) img.rgb.push_back(cur[static_cast<size_t>(x) * channels + k]);
+    prev = cur;
+  }
+  img.width = w;
+  img.height = h;
+  return img;
+}
+
+// ---------------------------------------------------------------------------
+// Well-formedness: every tag closed in order, attributes quoted, '&' only in
+// entities, nothing after the root.  The page is written as XHTML-compatible
+// HTML so that the same check covers its SVG.
+
+// An '&' must start an entity.
+std::string bare_ampersand(const std::string& text) {
+  for (size_t a = text.find('&'); a != std::string::npos; a = text.find('&', a + 1)) {
+    const size_t semi = text.find(';', a);
+    if (semi == std::string::npos || semi - a > 8) return "bare & in: " + text.substr(a, 20);
+  }
+  return "";
+}
+
+std::string well_formed(const std::string& page) {
+  size_t p = page.find("<html");
+  if (p == std::string::npos) return "no <html> element";
+  std::vector<std::string> open;
+  const std::regex attributes(R"((\s+[A-Za-z_:][-A-Za-z0-9_:.]*="[^"<]*")*\s*)");
+  bool closed_root = false;
+  while (true) {
+    const size_t lt = page.find('<', p);
+    const std::string text = page.substr(p, (lt == std::string::npos ? page.size() : lt) - p);
+    if (std::string e = bare_ampersand(text); !e.empty()) return e;
+    if (lt == std::string::npos) break;
+    if (closed_root) return "content after the root";
+    if (page.compare(lt, 4, "<!--") == 0) {
+      const size_t end = page.find("-->", lt);
+      if (end == std::string::npos) return "unclosed comment";
+      p = end + 3;
+      continue;
+    }
+    const size_t gt = page.find('>', lt);
+    if (gt == std::string::npos) return "unclosed tag";
+    std::string tag = page.substr(lt + 1, gt - lt - 1);
+    p = gt + 1;
+    if (!tag.empty() && tag[0] == '/') {
+      if (open.empty() || open.back() != tag.substr(1)) return "mismatched </" + tag.substr(1) + ">";
+      open.pop_back();
+      closed_root = open.empty();
+      continue;
+    }
+    const bool empty = !tag.empty() && tag.back() == '/';
+    if (empty) tag.pop_back();
+    const size_t end = tag.find_first_of(" \t\n");
+    const std::string name = tag.substr(0, end);
+    const std::string rest = end == std::string::npos ? "" : tag.substr(end);
+    if (name.empty() || !std::isalpha(static_cast<unsigned char>(name[0]))) return "bad tag <" + tag + ">";
+    if (!std::regex_match(rest, attributes)) return "bad attributes in <" + tag.substr(0, 60) + ">";
+    if (std::string e = bare_ampersand(rest); !e.empty()) return e;
+    if (!empty) open.push_back(name);
+  }
+  return open.empty() ? "" : "unclosed <" + open.back() + ">";
+}
+
+// The x attribute of the first <text> element whose content is `content`
+// in `svg`; NaN when there is none.
+double text_x(const std::string& svg, const std::string& content) {
+  const std::regex text(R"re(<text x="([-0-9.]+)" y="([-0-9.]+)"[^>]*>([^<]*)</text>)re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator(); ++it)
+    if ((*it)[3] == content) return std::stod((*it)[1]);
+  return std::nan("");
+}
+
+// The <svg> elements of the page, in order, with their aria-label.
+std::vector<std::pair<std::string, std::string>> drawings(const std::string& page) {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (size_t p = page.find("<svg "); p != std::string::npos; p = page.find("<svg ", p + 1)) {
+    const size_t end = page.find("</svg>", p);
+    const std::string svg = page.substr(p, end + 6 - p);
+    const size_t l = svg.find("aria-label=\"");
+    out.emplace_back(svg.substr(l + 12, svg.find('"', l + 12) - l - 12), svg);
+  }
+  return out;
+}
+
+TEST(ResultsPage, IsWellFormedAndDrawsTheDeckToScale) {
+  TempDir dir;
+  const ProgramRun r = run_example(dir, "bent3", "--html page.html");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(well_formed(r.page), "");
+  EXPECT_EQ(r.page.find("<script"), std::string::npos);
+  // Nothing is fetched: no sources, links or style URLs.
+  for (const char* fetch : {" src=", " href=", "url(", "@import"}) EXPECT_EQ(r.page.find(fetch), std::string::npos) << fetch;
+  const auto svgs = drawings(r.page);
+  ASSERT_FALSE(svgs.empty());
+  for (const auto& [label, svg] : svgs) EXPECT_EQ(well_formed("<html>" + svg + "</html>"), "") << label;
+
+  // Elevation: the column labels sit midway down each column; bent3 has two
+  // 18 ft spans and straight columns, so column 2 lies midway between 1 and 3.
+  const std::string& elevation = svgs[0].second;
+  EXPECT_EQ(svgs[0].first, "Bent elevation");
+  const double x1 = text_x(elevation, "C1"), x2 = text_x(elevation, "C2"), x3 = text_x(elevation, "C3");
+  EXPECT_NEAR((x2 - x1) / (x3 - x1), 18.0 / 36.0, 0.01);
+  // The span dimensions print the deck's lengths.
+  for (const char* dim : {">7 ft<", ">18 ft<"}) EXPECT_NE(elevation.find(dim), std::string::npos) << dim;
+}
+
+// A real browser draws the page: headless Chromium takes a screenshot, which
+// must not be blank, and reports no page error.
+TEST(ResultsPage, RendersInABrowser) {
+  if (std::system("command -v chromium > /dev/null 2>&1") != 0) GTEST_SKIP() << "chromium is not installed";
+  TempDir dir;
+  const ProgramRun r = run_example(dir, "bent3", "--html page.html");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string cmd = "cd '" + dir.path.string() +
+                          "' && timeout 120 chromium --headless --no-sandbox --disable-gpu --disable-quic "
+                          "--no-first-run --disable-background-networking --disable-component-update --disable-sync "
+                          "--user-data-dir=ud --window-size=1000,1400 --enable-logging=stderr --v=0 "
+                          "--screenshot=shot.png file://" +
+                          (dir / "page.html").string() + " > chrome.out 2> chrome.err";
+  const int rc = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << slurp(dir / "chrome.err");
+  const std::string log = slurp(dir / "chrome.err");
+  EXPECT_EQ(log.find(":CONSOLE"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Failed to load resource"), std::string::npos) << log;
+  const Image img = read_png(slurp(dir / "shot.png"));
+  ASSERT_GT(img.width, 0) << "no PNG screenshot";
+  // Dark pixels (lines and text) make up a visible share of the picture.
+  long dark = 0;
+  for (size_t k = 0; k + 2 < img.rgb.size(); k += 3)
+    if (img.rgb[k] < 128 && img.rgb[k + 1] < 128 && img.rgb[k + 2] < 128) ++dark;
+  const double share = static_cast<double>(dark) / (static_cast<double>(img.width) * img.height);
+  EXPECT_GT(share, 0.005) << "the screenshot is blank";
+}
+
+// ---------------------------------------------------------------------------
+// Options and failures.
+
+struct OptionCase {
+  const char* options;
+  int status;
+  const char* message;  // in the error output; "" for a clean run
+  bool page, data;
+};
+
+TEST(CompanionOptions, OrderRepeatsAndFailures) {
+  const OptionCase cases[] = {
+      {"--json data.json --html page.html", 0, "", true, true},
+      {"--html page.html", 0, "", true, false},
+      {"--json data.json", 0, "", false, true},
+      {"--json data.json --json other.json", 2, "--json given twice", false, false},
+      {"--html", 2, "--html needs a file name", false, false},
+      {"--pdf x.pdf", 2, "unknown option", false, false},
+      {"--html bent3.dat", 1, "it is the input file", false, false},
+      {"--json bent3.rpt", 1, "it is the report file", false, false},
+      {"--json page.html --html page.html", 1, "it is the page file", false, false},
+      {"--html missing/page.html", 1, "cannot write page file \"missing/page.html\"", false, false},
+  };
+  for (const OptionCase& c : cases) {
+    TempDir dir;
+    const ProgramRun r = run_example(dir, "bent3", c.options);
+    SCOPED_TRACE(c.options);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    if (*c.message) {
+      EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    } else {
+      EXPECT_EQ(r.err, "");
+    }
+    EXPECT_EQ(!r.page.empty(), c.page);
+    EXPECT_EQ(!r.data.empty(), c.data);
+  }
+  // A page that cannot be written leaves the report complete.
+  TempDir a, b;
+  const ProgramRun failed = run_example(a, "bent3", "--html missing/page.html");
+  const ProgramRun plain = run_example(b, "bent3", "");
+  EXPECT_FALSE(failed.report.empty());
+  EXPECT_EQ(failed.report.size(), plain.report.size());
+}
+
+}  // namespace
+}  // namespace bent
