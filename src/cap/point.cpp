@@ -213,9 +213,14 @@ CapPointResult design_point(const CapConstants& k, const CapPoint& p) {
   res.stirrupSize = k.STRSZ;
 
   CapSection sec = cap_section(k, p.width, p.depth);
-  const float vfactor = k.method == 'S' ? 1000.0f : 1000.0f / 0.85f;
-  const float V1 = p.VL * vfactor;
-  const float V2 = p.VR * vfactor;
+  // Shears in pounds; under load factor design divided by the capacity
+  // reduction factor for shear.
+  float V1 = p.VL * 1000.0f;
+  float V2 = p.VR * 1000.0f;
+  if (k.method != 'S') {
+    V1 = V1 / 0.85f;
+    V2 = V2 / 0.85f;
+  }
   const PointMoments m = point_moments(k, p);
 
   auto finish = [&](bool designed, CapFailure why) {
