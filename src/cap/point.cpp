@@ -180,19 +180,10 @@ char flag_char(int flag) {
 }
 
 bool all_finite(const CapPointResult& r) {
-  const float v[] = {r.As[0],
-                     r.As[1],
-                     r.h,
-                     r.fc,
-                     r.PS,
-                     r.FSFF,
-                     r.FSFZ,
-                     r.stirrups[0].maxSpacing,
-                     r.stirrups[0].AVIN,
-                     r.stirrups[0].spacing,
-                     r.stirrups[1].maxSpacing,
-                     r.stirrups[1].AVIN,
-                     r.stirrups[1].spacing};
+  const CapStirrups& L = r.stirrups[0];
+  const CapStirrups& R = r.stirrups[1];
+  const float v[] = {r.As[0],       r.As[1],  r.h,       r.fc,          r.PS,   r.FSFF,   r.FSFZ,
+                     L.maxSpacing, L.AVIN,   L.spacing, R.maxSpacing, R.AVIN, R.spacing};
   return std::all_of(std::begin(v), std::end(v), [](float a) { return std::isfinite(a); });
 }
 
@@ -231,13 +222,13 @@ CapPointResult design_point(const CapConstants& k, const CapPoint& p) {
     return res;
   };
 
-  int flag = 1;
+  res.depthFlag = 1;
   while (true) {
     res.stirrups[0] = CapStirrups{};
     res.stirrups[1] = CapStirrups{};
     const Flexure x = point_flexure(k, sec, m);
     if (x.status == kNotDesignable) return finish(false, x.failure);
-    bool deeper_for_flexure = x.status == kRetryDeeper;
+    const bool deeper_for_flexure = x.status == kRetryDeeper;
     bool deeper_for_shear = false;
     if (!deeper_for_flexure) {
       int st = design_stirrups(k, sec, x.last.DTS, V1, res.stirrups[0]);
@@ -255,14 +246,12 @@ CapPointResult design_point(const CapConstants& k, const CapPoint& p) {
         serviceability(k, sec, x, p, res);
         res.PS = 100.0f * x.last.rho;
       }
-      res.depthFlag = flag;
       if (!all_finite(res)) return finish(false, CapFailure::NotFinite);
       return finish(true, CapFailure::None);
     }
     // The section is too small: deepen it by the depth increment.
-    if (deeper_for_flexure && flag == 1) flag = 2;
-    if (deeper_for_shear && flag <= 2) flag += 2;
-    res.depthFlag = flag;
+    if (deeper_for_flexure && res.depthFlag == 1) res.depthFlag = 2;
+    if (deeper_for_shear && res.depthFlag <= 2) res.depthFlag += 2;
     if (!(k.DINCR > 0.0f)) return finish(false, CapFailure::NoIncrement);
     if (res.increments >= kMaxDepthIncrements) return finish(false, CapFailure::DepthLimit);
     sec.h = sec.h + k.DINCR;

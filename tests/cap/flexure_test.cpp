@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "cap/cap_fixture.hpp"
 #include "cap/mechanics.hpp"
@@ -244,6 +245,26 @@ TEST(CapLoadFactorFace, CompressionSteelMatchesTheStressBlock) {
     EXPECT_NEAR(f.As, r.As, c.Asc * 300.0 / 60000.0);
     EXPECT_NEAR(f.fsc, r.fsc, 300.0);
   }
+}
+
+// The iterations that have no end of their own are bounded.  Compression
+// steel close to the neutral axis: the assumed stress swings between about
+// 20 and 59 ksi and never settles within 100 psi; the face is reported as
+// not designable rather than looping.  A neutral axis step that is not a
+// number ends the service load design the same way.
+TEST(CapFaceDesign, OpenIterationsAreBounded) {
+  const CapConstants k = factored();
+  for (float M : {9.4e6f, 9.5e6f, 9.6e6f}) {
+    FaceDesign f = bottom_face(k, M, 6.0f, 2.5f);
+    design_face_load_factor(k, factored_section(k, 24.0f, 24.0f), f);
+    EXPECT_EQ(f.status, kNotDesignable) << M;
+    EXPECT_EQ(f.failure, CapFailure::CompressionSteel) << M;
+  }
+  const CapConstants ks = service();
+  FaceDesign g = bottom_face(ks, 1.0e6f, 0.88f, 3.0f);
+  design_face_service(ks, CapSection{std::numeric_limits<float>::infinity(), 48.0f, 0.0f, 0.0f}, g);
+  EXPECT_EQ(g.status, kNotDesignable);
+  EXPECT_EQ(g.failure, CapFailure::NeutralAxis);
 }
 
 // The concrete stress deducted at the compression steel follows the
