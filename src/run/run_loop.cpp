@@ -1,5 +1,6 @@
 #include "run/run_loop.hpp"
 
+#include "cap/cap.hpp"
 #include "designloads/designloads.hpp"
 #include "frame/analysis.hpp"
 #include "input/read_problem.hpp"
@@ -36,8 +37,9 @@ void run_stages(Store& s, Report& rep) {
   s.reached = Store::Reached::Analysis;
   if (!design_loads(s, rep)) return;
   s.reached = Store::Reached::DesignLoads;
-  // Cap, column and footing design follow here, each only when its
-  // option (CAPOPT, COLOPT, FTGOPT) is not blank.
+  // Cap, column and footing design, each only when its option (CAPOPT,
+  // COLOPT, FTGOPT) is set and the design loads wrote its deck.
+  if (s.CAPOPT == 'D' && s.decks.capWritten) design_cap(s, rep);
   s.reached = Store::Reached::Designs;
 }
 

@@ -13,6 +13,7 @@
 // footing tables keep their own A, T, B, D apart as col.* and ftg.*.
 #pragma once
 
+#include "store/cap_data.hpp"
 #include "store/deck_data.hpp"
 #include "store/frame_data.hpp"
 #include "store/limits.hpp"
@@ -141,6 +142,9 @@ struct Store {
 
   // Design card deck.
   DesignDecks decks;
+
+  // Cap design results.
+  CapData capd;
 
   // How far the current problem got: the stages the run loop completed.
   enum class Reached { Read, Properties, Analysis, DesignLoads, Designs };

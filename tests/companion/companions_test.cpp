@@ -120,8 +120,14 @@ TEST_P(ExampleCompanions, DataAgreesWithTheReport) {
   size_t k = 0;
   const char* const moments[] = {"D.L.TOT.", "G1 MAX.+", "G1 MAX.-", "G2 MAX.+", "G2 MAX.-", "G3 MAX.+", "G3 MAX.-"};
   int checked = 0;
+  bool inTable = false;  // between the CAP MOMENTS AND SHEARS heading and the next table's
   for (const auto& l : lines) {
     const std::string& t = l.text;
+    if (t.find("CAP MOMENTS AND SHEARS") != std::string::npos) inTable = true;
+    if (t.find("CAP DESIGN DATA") != std::string::npos || t.find("PROB. NO.") != std::string::npos ||
+        t.find("COLUMN ANALYSIS") != std::string::npos || t.find("FOOTING") != std::string::npos)
+      inTable = false;
+    if (!inTable) continue;
     const bool point = t.size() > 80 && t[0] == 'P' && std::isdigit(static_cast<unsigned char>(t[2]));
     const bool face = t.size() > 80 && t[0] == 'C' && (t[3] == 'L' || t[3] == 'R');
     if (!point && !face) continue;
