@@ -1,6 +1,7 @@
 #include "run/run_loop.hpp"
 
 #include "designloads/designloads.hpp"
+#include "footing/footing.hpp"
 #include "frame/analysis.hpp"
 #include "input/read_problem.hpp"
 #include "properties/properties.hpp"
@@ -37,6 +38,7 @@ int run_problems(Store& s, Report& rep, CardInput& cards, std::string_view runda
     if (!design_loads(s, rep)) continue;
     // Cap, column and footing design follow here, each only when its
     // option (CAPOPT, COLOPT, FTGOPT) is not blank.
+    if ((s.FTGOPT == 'D' || s.FTGOPT == 'I') && s.decks.footingWritten) design_footings(s, rep);
   }
   rep.close();
 

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "store/deck_data.hpp"
+#include "store/footing_data.hpp"
 #include "store/frame_data.hpp"
 #include "store/limits.hpp"
 #include "store/props_data.hpp"
@@ -141,6 +142,9 @@ struct Store {
 
   // Design card deck.
   DesignDecks decks;
+
+  // Footing design results.
+  FootingData footing;
 
   Store() {
     for (char& ch : TITLE) ch = ' ';
