@@ -32,6 +32,24 @@ bool neutral_axis(float FSA, float n, float M, float d, float& x) {
 
 }  // namespace
 
+BarChoice choose_bars(float As, float W) {
+  const float Wi = 12.0f * W;
+  BarChoice b;
+  for (int k = 4; k <= 11; ++k) {
+    b.size = k;
+    b.count = static_cast<int>(std::ceil(As * W / bar_area(k)));
+    b.spacing = b.count >= 2 ? Wi / static_cast<float>(b.count) : 0.0f;
+    b.spacing = static_cast<float>(static_cast<int>(8.0f * b.spacing)) / 8.0f;
+    if (b.spacing > 18.0f) {
+      b.count = static_cast<int>(Wi / 18.0f + 0.5f);
+      b.spacing = Wi / static_cast<float>(b.count);
+      return b;
+    }
+    if (b.spacing >= static_cast<float>(k)) return b;
+  }
+  return b;
+}
+
 SectionCapacity service_capacity(const SectionStresses& sx, float n, float d, float ASMX) {
   SectionCapacity c;
   const float np = n * ASMX / 12.0f;
@@ -61,7 +79,6 @@ SectionCapacity section_capacity(const FootingWork& f, const FootingConstants& k
 }
 
 BarStatus design_bars(FootingWork& f, const FootingConstants& k, float M, float W, FootingBarRow& row) {
-  const float Wi = 12.0f * W;
   char label[4];
   for (int i = 0; i < 4; ++i) label[i] = row.label[i];
   row = FootingBarRow{};
@@ -100,20 +117,10 @@ BarStatus design_bars(FootingWork& f, const FootingConstants& k, float M, float 
     }
     ASMX = As;
 
-    // Bar size: the first of 4 .. 11 whose spacing reaches its size number
-    // in inches; a spacing above 18 in takes the number of 18-in spaces.
-    for (int kk = 4; kk <= 11; ++kk) {
-      size = kk;
-      count = static_cast<int>(std::ceil(As * W / bar_area(kk)));
-      spacing = count >= 2 ? Wi / static_cast<float>(count) : 0.0f;
-      spacing = static_cast<float>(static_cast<int>(8.0f * spacing)) / 8.0f;
-      if (spacing > 18.0f) {
-        count = static_cast<int>(Wi / 18.0f + 0.5f);
-        spacing = Wi / static_cast<float>(count);
-        break;
-      }
-      if (spacing >= static_cast<float>(kk)) break;
-    }
+    const BarChoice bars = choose_bars(As, W);
+    size = bars.size;
+    count = bars.count;
+    spacing = bars.spacing;
     ASMX = bar_area(size) * static_cast<float>(count) / W;
     const float half = bar_diameter(size) / 2.0f;
     if (half == r) break;

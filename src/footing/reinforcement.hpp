@@ -23,6 +23,19 @@ SectionCapacity factored_capacity(const SectionStresses& sx, float fy, float fpc
 // The capacity of the stage's method.
 SectionCapacity section_capacity(const FootingWork& f, const FootingConstants& k, float d, float ASMX);
 
+// Bars for the steel As (sq. in. per ft) over the width W (ft): the first
+// size of 4 .. 11 whose count (rounded up) leaves a spacing, rounded down to
+// eighths of an inch, of at least its size number in inches; a spacing
+// above 18 in takes the nearest whole number of 18-in spaces instead (the
+// spacing then not rounded); size 11 with its own count and spacing when
+// no size fits.  One bar gives a spacing of 0.
+struct BarChoice {
+  int size = 0;
+  int count = 0;
+  float spacing = 0;  // in
+};
+BarChoice choose_bars(float As, float W);
+
 enum class BarStatus {
   Designed,        // bars chosen
   NoMoment,        // moment not positive: the row stays clear
