@@ -142,9 +142,16 @@ TEST(SpreadSizing, FiftyThicknessIncrements) {
       const FootingConstants k = testing::constants(lfd, true, 8.0f);
       FootingRec r = testing::spread_record(10.0f, 10.0f, 1.0f);
       r.DELT = DELT;
-      FootingWork f = testing::footing(r, k, {combo('1', {500, 0, 0, 0, 0}, {700, 0, 0, 0, 0})});
+      FootingWork f = testing::footing(r, k, {combo('3', {500, 0, 0, 0, 0}, {700, 0, 0, 0, 0})});
       const bool ok = size_spread_footing(f, k);
       EXPECT_EQ(ok, DELT > 0.1f);
+      if (ok) {
+        // After each thickening the combination starts again with its own
+        // group factor; the section slots of load factor design carry 1.0.
+        EXPECT_EQ(f.out.slot[1].state.v[kGF], 1.25f);
+        EXPECT_EQ(f.out.slot[7].state.v[kGF], 1.25f);
+        EXPECT_EQ(f.out.slot[2].state.v[kGF], lfd ? 1.0f : 1.25f);
+      }
       EXPECT_EQ(count_messages(f.out, FootingMsgKind::Trouble), ok ? 0 : 1);
       EXPECT_GT(f.T, 1.0f);
       if (ok) {
