@@ -2,6 +2,7 @@
 
 #include "cap/cap.hpp"
 #include "designloads/designloads.hpp"
+#include "footing/footing.hpp"
 #include "frame/analysis.hpp"
 #include "input/read_problem.hpp"
 #include "properties/properties.hpp"
@@ -40,6 +41,7 @@ void run_stages(Store& s, Report& rep) {
   // Cap, column and footing design, each only when its option (CAPOPT,
   // COLOPT, FTGOPT) is set and the design loads wrote its deck.
   if (s.CAPOPT == 'D' && s.decks.capWritten) design_cap(s, rep);
+  if ((s.FTGOPT == 'D' || s.FTGOPT == 'I') && s.decks.footingWritten) design_footings(s, rep);
   s.reached = Store::Reached::Designs;
 }
 

@@ -15,6 +15,7 @@
 
 #include "store/cap_data.hpp"
 #include "store/deck_data.hpp"
+#include "store/footing_data.hpp"
 #include "store/frame_data.hpp"
 #include "store/limits.hpp"
 #include "store/props_data.hpp"
@@ -145,6 +146,8 @@ struct Store {
 
   // Cap design results.
   CapData capd;
+  // Footing design results.
+  FootingData footing;
 
   // How far the current problem got: the stages the run loop completed.
   enum class Reached { Read, Properties, Analysis, DesignLoads, Designs };

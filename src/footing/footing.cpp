@@ -1,0 +1,153 @@
+#include "footing/footing.hpp"
+
+#include <cmath>
+
+#include "designloads/deck.hpp"
+#include "footing/footing_report.hpp"
+#include "footing/footing_work.hpp"
+#include "footing/reinforcement.hpp"
+#include "footing/spread.hpp"
+
+namespace bent {
+
+namespace {
+
+// A record that is missing, or whose type digit is not the one expected
+// (a faulty field stops its reading; the type digit still decides).
+bool missing(const Deck& deck, int r, int type, int expected) {
+  return deck_record(deck, r) == nullptr || type != expected;
+}
+
+bool finite_state(const FootingLoadState& st) {
+  for (float x : st.v) {
+    if (!std::isfinite(x)) return false;
+  }
+  return true;
+}
+
+bool finite_row(const FootingBarRow& b) {
+  return std::isfinite(b.AS) && std::isfinite(b.spacing) && std::isfinite(b.MT) && std::isfinite(b.VB) &&
+         std::isfinite(b.VP) && std::isfinite(b.DS) && std::isfinite(b.FC);
+}
+
+bool finite_slots(const FootingResult& r) {
+  for (int s = 1; s <= kFootingSlots; ++s) {
+    if (!finite_state(r.slot[s].state)) return false;
+  }
+  return std::isfinite(r.B) && std::isfinite(r.D) && std::isfinite(r.T);
+}
+
+// The tables of a footing whose size is final: the design loads, the
+// bottom bars and the results with the allowable of its kind.  Returns false
+// (the footing failed) when the bars cannot be designed or a result is not
+// a finite number; the messages are printed either way.
+bool report_sized_footing(Report& rep, FootingWork& f, const FootingConstants& k, float allowable, int& printed) {
+  f.out.B = f.B;
+  f.out.D = f.D;
+  f.out.T = f.T;
+  if (!finite_slots(f.out)) {
+    trouble(f);
+    printed = print_messages(rep, f.out, printed);
+    return false;
+  }
+  f.out.slotsFilled = true;
+  print_design_loads(rep, f.number, f.out);
+  bool ok = design_reinforcement(f, k);
+  f.out.P1PA = pressure_ratio(f.out.slot[1].state, allowable);
+  if (ok && !(finite_row(f.out.top) && finite_row(f.out.bot) && std::isfinite(f.out.P1PA))) ok = trouble(f);
+  printed = print_messages(rep, f.out, printed);
+  if (!ok) return false;
+  f.out.barsFilled = true;
+  print_results(rep, f.number, f.out);
+  return true;
+}
+
+void out_of_order(Report& rep, FootingData& out, int number) {
+  out.outOfOrder = true;
+  out.outOfOrderFooting = number;
+  if (number >= 1 && number <= kMaxCol) out.ftg[number].status = FootingStatus::OutOfOrder;
+  print_out_of_order(rep, number);
+}
+
+}  // namespace
+
+void design_footings(Store& s, Report& rep) {
+  FootingData& out = s.footing;
+  out = FootingData{};
+  const Deck& deck = s.decks.footing;
+
+  int r = 1;
+  FootingHeader h;
+  read_footing_header(deck, r, h);
+  // The header also says how many footings follow; more than the bent can
+  // have means the deck is not this stage's.
+  if (missing(deck, r, h.type, 1) || h.nftg < 0 || h.nftg > kMaxCol) {
+    out_of_order(rep, out, 0);
+    return;
+  }
+  const FootingConstants k = footing_constants(h, s.METHOD, s.FTGOPT);
+  out.nftg = h.nftg;
+
+  for (int number = 1; number <= h.nftg; ++number) {
+    FootingRec rec;
+    read_footing(deck, ++r, rec);
+    if (missing(deck, r, rec.type, 2) || rec.nloads < 0 || rec.nloads > kFootingCombos) {
+      out_of_order(rep, out, number);
+      return;
+    }
+    FootingResult& result = out.ftg[number];
+    if (rec.FSAME != 0) {
+      // Its combinations were merged into those of the footing it repeats.
+      result.status = FootingStatus::SameAs;
+      result.FTYPE = rec.FTYPE;
+      result.FSAME = rec.FSAME;
+      print_same_as(rep, number, rec.FSAME);
+      continue;
+    }
+
+    FootingWork f = start_footing(rec, number, k);
+    f.ncombo = rec.nloads;
+    for (int c = 1; c <= rec.nloads; ++c) {
+      FootingLoad l;
+      read_footing_load(deck, ++r, l);
+      if (missing(deck, r, l.type, 3)) {
+        out_of_order(rep, out, number);
+        return;
+      }
+      f.combo[c] = combo_from_record(l, f.SYM);
+    }
+    f.out.ncombo = f.ncombo;
+    reset_slots(f);
+
+    int printed = 0;
+    bool ok = true;
+    if (f.FTYPE == 'S') {
+      ok = size_spread_footing(f, k);
+      printed = print_messages(rep, f.out, printed);
+      ok = ok && report_sized_footing(rep, f, k, k.ALLSP, printed);
+      if (ok && f.SYM == 2) print_rotation_note(rep);
+    } else if (f.FTYPE == 'P') {
+      f.out.status = FootingStatus::PileNotDesigned;
+      print_pile_not_designed(rep, number);
+      result = f.out;
+      continue;
+    } else {
+      // Any other footing type is not designed.
+      result = f.out;
+      continue;
+    }
+
+    f.out.B = f.B;
+    f.out.D = f.D;
+    f.out.T = f.T;
+    f.out.status = ok ? FootingStatus::Designed : FootingStatus::Failed;
+    result = f.out;
+    if (!ok) {
+      out.errorEnded = true;
+      print_cannot_continue(rep);
+      return;
+    }
+  }
+}
+
+}  // namespace bent

@@ -1,0 +1,26 @@
+// The footing report: the DESIGN LOADS and ANALYSIS/DESIGN RESULTS tables
+// and the footing's messages, formatted from its record in the store.
+#pragma once
+
+#include "io/report.hpp"
+#include "store/footing_data.hpp"
+
+namespace bent {
+
+// The seven critical slots of footing `number`; odd footings start a page.
+void print_design_loads(Report& rep, int number, const FootingResult& r);
+
+// Final size, pressure ratio, and the TOP and BOT. bar rows.
+void print_results(Report& rep, int number, const FootingResult& r);
+
+// Messages number from .. r.nmsg - 1, in the order they were recorded;
+// returns the index after the last one printed.
+int print_messages(Report& rep, const FootingResult& r, int from);
+
+void print_same_as(Report& rep, int number, int same);
+void print_pile_not_designed(Report& rep, int number);
+void print_rotation_note(Report& rep);
+void print_out_of_order(Report& rep, int number);
+void print_cannot_continue(Report& rep);
+
+}  // namespace bent
