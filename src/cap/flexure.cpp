@@ -159,12 +159,10 @@ void design_face_load_factor(const CapConstants& k, const CapSection& sec, FaceD
 
     // Compression steel at an assumed stress fsp, less the concrete it
     // displaces (fcs), until the strain of the stress block confirms it.
-    float fsp = k.fy;
-    float fcs = k.fpc;
-    bool stop = false;
-    float w = 0.0f, As2 = 0.0f;
-    bool settled = false;
-    for (int it = 0; it < kMaxSteelPasses; ++it) {
+    // One trial gives the block's index w and its neutral axis depth c.
+    enum class Trial { Block, Couple, NoIndex, Deeper };
+    float w = 0.0f, As2 = 0.0f, c = 0.0f;
+    auto trial = [&](float fsp, float fcs) {
       As2 = f.Asc * (fsp - fcs) / k.fy;
       const float Mc = f.M - As2 * k.fy * (d - dc);
       if (Mc <= 0.0f) {
@@ -172,19 +170,33 @@ void design_face_load_factor(const CapConstants& k, const CapSection& sec, FaceD
         As2 = f.M / (k.fy * (d - dc));
         w = 0.0f;
         f.fsc = f.Asc != 0.0f ? f.M / (f.Asc * (d - dc)) : 0.0f;
-        settled = true;
-        break;
+        return Trial::Couple;
       }
       const float R = Mc / (k.fpc * b * d * d);
       const float X = k.half059sq - R / 0.59f;
-      if (X < 0.0f) {
-        not_designable(f, CapFailure::Section);
-        return;
-      }
+      if (X < 0.0f) return Trial::NoIndex;
       w = k.half059 - std::sqrt(X);
-      if (w > k.RHOMAX) return;  // over-reinforced: deeper
-      const float c = w * d / (0.85f * k.beta1);
+      if (w > k.RHOMAX) return Trial::Deeper;
+      c = w * d / (0.85f * k.beta1);
       f.fsc = c <= dc ? 0.0f : std::fmin(k.EPSES * (c - dc) / c, k.fy);
+      return Trial::Block;
+    };
+    auto finish = [&](Trial t) {
+      if (t == Trial::NoIndex) not_designable(f, CapFailure::Section);
+      return t == Trial::Block || t == Trial::Couple;  // false: the face ends here (deeper or not designable)
+    };
+
+    float fsp = k.fy;
+    float fcs = k.fpc;
+    bool stop = false;
+    bool settled = false;
+    for (int it = 0; it < kMaxSteelPasses; ++it) {
+      const Trial t = trial(fsp, fcs);
+      if (t != Trial::Block) {
+        if (!finish(t)) return;
+        settled = true;
+        break;
+      }
       if (w >= wcy || stop || std::fabs(f.fsc - fsp) < 100.0f) {
         settled = true;
         break;
@@ -194,8 +206,27 @@ void design_face_load_factor(const CapConstants& k, const CapSection& sec, FaceD
       if (c <= dc) stop = true;
     }
     if (!settled) {
-      not_designable(f, CapFailure::CompressionSteel);
-      return;
+      // The substitution can swing between two stresses for ever (steel
+      // close to the neutral axis).  The stress it looks for is where the
+      // block's depth reproduces the depth the steel stress was taken at;
+      // the block gets shallower as the assumed depth (and with it the
+      // steel stress) grows, so that depth is found by halving.
+      float lo = 0.0f, hi = d;
+      for (int it = 0; it < kMaxSteelPasses && hi - lo > 1.0e-6f * d; ++it) {
+        const float mid = 0.5f * (lo + hi);
+        const float fs_mid = mid <= dc ? 0.0f : std::fmin(k.EPSES * (mid - dc) / mid, k.fy);
+        const Trial t = trial(fs_mid, concrete_stress_at_steel(mid, dc, k.fpc));
+        // A couple needs no block (its depth is below any trial); no index
+        // or an over-reinforced block needs a deeper one.
+        const float reached = t == Trial::Couple ? 0.0f : (t == Trial::Block ? c : d);
+        if (reached > mid)
+          lo = mid;
+        else
+          hi = mid;
+      }
+      const float root = 0.5f * (lo + hi);
+      const float fs_root = root <= dc ? 0.0f : std::fmin(k.EPSES * (root - dc) / root, k.fy);
+      if (!finish(trial(fs_root, concrete_stress_at_steel(root, dc, k.fpc)))) return;
     }
     f.As = w * sec.fcfyb * d + As2;
 

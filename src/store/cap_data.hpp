@@ -18,7 +18,6 @@ enum class CapFailure : unsigned char {
   None = 0,
   Section,        // a face design found no neutral axis, reinforcement index or minimum steel index
   NeutralAxis,    // the service-load neutral axis iteration did not settle within its step limit
-  CompressionSteel,  // the compression steel stress iteration did not settle within its limit
   BarCount,       // the bar count of a face did not settle
   DepthLimit,     // still asked for a greater depth after the largest number of depth increments
   NoIncrement,    // asked for a greater depth with a depth increment of zero or less

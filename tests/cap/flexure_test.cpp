@@ -247,19 +247,27 @@ TEST(CapLoadFactorFace, CompressionSteelMatchesTheStressBlock) {
   }
 }
 
-// The iterations that have no end of their own are bounded.  Compression
-// steel close to the neutral axis: the assumed stress swings between about
-// 20 and 59 ksi and never settles within 100 psi; the face is reported as
-// not designable rather than looping.  A neutral axis step that is not a
-// number ends the service load design the same way.
-TEST(CapFaceDesign, OpenIterationsAreBounded) {
+// Compression steel close to the neutral axis: the substituted steel stress
+// swings between about 20 and 59 ksi and never settles within 100 psi.  The
+// face is still designed, at the stress where the block's depth reproduces
+// the steel strain, as the independent stress block solution gives it.
+TEST(CapLoadFactorFace, SwingingCompressionSteelStressIsSolved) {
   const CapConstants k = factored();
+  auto displaced = [](double c) { return ref::parabola(4000.0, 0.003 * (c - 2.5) / c, 0.00165); };
   for (float M : {9.4e6f, 9.5e6f, 9.6e6f}) {
     FaceDesign f = bottom_face(k, M, 6.0f, 2.5f);
     design_face_load_factor(k, factored_section(k, 24.0f, 24.0f), f);
-    EXPECT_EQ(f.status, kNotDesignable) << M;
-    EXPECT_EQ(f.failure, CapFailure::CompressionSteel) << M;
+    ASSERT_EQ(f.status, kDesigned) << M;
+    const double d = 24.0 - f.DTS;
+    const ref::Doubly r = ref::block_doubly(24.0, d, 4000.0, 60000.0, 29.0e6, 6.0, 2.5, M, displaced);
+    EXPECT_NEAR(f.fsc, r.fsc, 300.0) << M;
+    EXPECT_NEAR(f.As, r.As, 6.0 * 300.0 / 60000.0 + 0.003 * r.As) << M;
   }
+}
+
+// A neutral axis step that is not a number ends the service load design
+// rather than looping.
+TEST(CapFaceDesign, NeutralAxisIterationIsBounded) {
   const CapConstants ks = service();
   FaceDesign g = bottom_face(ks, 1.0e6f, 0.88f, 3.0f);
   design_face_service(ks, CapSection{std::numeric_limits<float>::infinity(), 48.0f, 0.0f, 0.0f}, g);
