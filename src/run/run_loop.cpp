@@ -1,5 +1,6 @@
 #include "run/run_loop.hpp"
 
+#include "column/column.hpp"
 #include "designloads/designloads.hpp"
 #include "frame/analysis.hpp"
 #include "input/read_problem.hpp"
@@ -37,6 +38,7 @@ int run_problems(Store& s, Report& rep, CardInput& cards, std::string_view runda
     if (!design_loads(s, rep)) continue;
     // Cap, column and footing design follow here, each only when its
     // option (CAPOPT, COLOPT, FTGOPT) is not blank.
+    if ((s.COLOPT == 'D' || s.COLOPT == 'I') && s.decks.columnWritten) design_columns(s, rep);
   }
   rep.close();
 

@@ -13,6 +13,7 @@
 // footing tables keep their own A, T, B, D apart as col.* and ftg.*.
 #pragma once
 
+#include "store/column_data.hpp"
 #include "store/deck_data.hpp"
 #include "store/frame_data.hpp"
 #include "store/limits.hpp"
@@ -141,6 +142,7 @@ struct Store {
 
   // Design card deck.
   DesignDecks decks;
+  ColumnData columns;  // column design results
 
   Store() {
     for (char& ch : TITLE) ch = ' ';
