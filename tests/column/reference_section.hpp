@@ -121,7 +121,7 @@ inline double ref_phi(double Pn, double phic, double phif, double fpc, double Ag
 // Bisection for a monotone function g(c) = target between lo and hi.
 template <class G>
 double ref_solve(G g, double target, double lo, double hi) {
-  for (int k = 0; k < 200; ++k) {
+  for (int k = 0; k < 60; ++k) {
     const double mid = 0.5 * (lo + hi);
     if (g(mid) < target)
       lo = mid;
