@@ -106,13 +106,8 @@ float lay_out_tied(Section& s, int NB, int ND, int size) {
 
 void finish_layout(Section& s) {
   BarList& b = s.bars;
-  float As = 0.0f;
-  for (int i = 0; i < b.n; ++i) {
-    b.z[i] = s.cz1 * b.x[i] + s.cz2 * b.y[i];
-    As += b.A[i];
-  }
-  b.As = As;
-  b.phiP0 = s.phic * (As * s.FY + (s.Ag - As) * s.FPPC);
+  for (int i = 0; i < b.n; ++i) b.z[i] = s.cz1 * b.x[i] + s.cz2 * b.y[i];
+  b.phiP0 = s.phic * (b.As * s.FY + (s.Ag - b.As) * s.FPPC);
 }
 
 float lay_out_given_bars(Section& s) {
@@ -131,6 +126,8 @@ float lay_out_given_bars(Section& s) {
       const float d = bar_diameter(s.size);
       const float R = std::min(s.B, s.D) / 2.0f - s.cover[1] - d / 2.0f;
       circle_bars(s, s.total, R, bar_area(s.size));
+      b.As = 0.0f;
+      for (int k = 0; k < s.total; ++k) b.As += b.A[k];
       finish_layout(s);
       return b.As;
     }
@@ -179,6 +176,8 @@ float lay_out_given_bars(Section& s) {
     }
   }
   b.n = total;
+  b.As = 0.0f;
+  for (int k = 0; k < total; ++k) b.As += b.A[k];
   s.total = total;
   s.size = s.sizes[4];
   finish_layout(s);

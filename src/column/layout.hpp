@@ -33,8 +33,9 @@ float lay_out_tied(Section& s, int NB, int ND, int size);
 // section).  Returns the steel area, 0 when the bars are invalid.
 float lay_out_given_bars(Section& s);
 
-// Diagonal coordinates, total area and pure axial capacity of the bar list
-// (bar areas already set).
+// Diagonal coordinates and pure axial capacity of the bar list (bar areas
+// and their total As already set: total x bar area for a design trial, the
+// sum of the bars' areas for given bars).
 void finish_layout(Section& s);
 
 }  // namespace bent::column

@@ -45,15 +45,14 @@ void section_from_record(Section& s, const ColumnSectionData& rec) {
   set_section_properties(s);
   BarList& b = s.bars;
   b.n = rec.nbar < 0 ? 0 : (rec.nbar > kMaxBars ? kMaxBars : rec.nbar);
-  b.As = 0.0f;
   for (int i = 0; i < b.n; ++i) {
     b.A[i] = rec.bar[i].A;
     b.x[i] = rec.bar[i].x;
     b.y[i] = rec.bar[i].y;
     b.z[i] = s.cz1 * b.x[i] + s.cz2 * b.y[i];
-    b.As += b.A[i];
   }
-  b.phiP0 = s.phic * (b.As * s.FY + (s.Ag - b.As) * s.FPPC);
+  b.As = rec.AS;
+  b.phiP0 = rec.phiP0;
   s.searchLimit = false;
 }
 
