@@ -429,3 +429,56 @@ TEST(SectionDesign, InputErrors) {
 
 }  // namespace
 }  // namespace bent
+
+namespace bent {
+namespace {
+
+// The interaction curve of a kept section, as a companion report draws it:
+// points at axial loads about either axis, against the fibre reference of
+// the kept bars.
+TEST(KeptSection, CapacityAtAnAxialLoad) {
+  SectionSpec sp = testing::tied_spec();
+  sp.option = 'I';
+  sp.reinf.nbars[1] = sp.reinf.nbars[2] = 4;
+  sp.reinf.sizes[1] = sp.reinf.sizes[2] = 9;
+  sp.reinf.nbars[3] = sp.reinf.nbars[4] = 1;
+  sp.reinf.sizes[3] = sp.reinf.sizes[4] = 9;
+  sp.rows = {{300.0f, 80.0f, 40.0f}};
+  auto r = testing::run_top_section(*testing::store_with_section(sp));
+  ASSERT_EQ(r->out->status, ColumnStatus::Done);
+  const ColumnSectionData& rec = *r->out;
+  ASSERT_EQ(rec.nbar, 10);
+  // The same section for the reference: outline, materials and kept bars.
+  auto s = make_section(column::kTied, rec.B, rec.D);
+  s->EC = rec.EC;
+  column::set_section_properties(*s);
+  s->bars.n = rec.nbar;
+  for (int i = 0; i < rec.nbar; ++i) {
+    s->bars.A[i] = rec.bar[i].A;
+    s->bars.x[i] = rec.bar[i].x;
+    s->bars.y[i] = rec.bar[i].y;
+  }
+  for (int axis : {1, 2}) {
+    for (float P : {0.0f, 250.0f, 700.0f}) {
+      SCOPED_TRACE(::testing::Message() << "axis " << axis << " P " << P);
+      const ColumnCurvePoint pt = column_capacity_at(rec, axis, P);
+      const double h = axis == 1 ? rec.D : rec.B;
+      auto design_P = [&](double c) {
+        const testing::RefForces f = testing::ref_section(*s, axis, c);
+        return testing::ref_phi(f.F, s->phic, s->phif, s->FPC, s->Ag) * f.F;
+      };
+      const double c = testing::ref_solve(design_P, P, 0.05 * h, 3.0 * h);
+      const testing::RefForces f = testing::ref_section(*s, axis, c);
+      const double phi = testing::ref_phi(f.F, s->phic, s->phif, s->FPC, s->Ag);
+      EXPECT_NEAR(pt.P, P, 0.5);
+      const double M = phi * (axis == 1 ? f.Mx : f.My) / 12.0;
+      EXPECT_NEAR(axis == 1 ? pt.MT : pt.ML, M, 2e-3 * M);
+      EXPECT_EQ(axis == 1 ? pt.ML : pt.MT, 0.0f);
+    }
+  }
+  // Above the curve: its pure-compression end.
+  EXPECT_NEAR(column_capacity_at(rec, 1, 1e6f).P, rec.phiP0, 1e-4f * rec.phiP0);
+}
+
+}  // namespace
+}  // namespace bent
