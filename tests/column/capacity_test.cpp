@@ -329,6 +329,49 @@ TEST(CapacityEdges, PureCompressionDepth) {
   }
 }
 
+// Bars of 100 ksi (yield strain above the ultimate concrete strain) in a
+// heavily reinforced section: the balanced point has no axial load, so
+// every eccentricity lies between the pure-compression and the balanced
+// point, and the search on an eccentricity still finds it.
+TEST(CapacityEdges, BalancedPointWithoutAxialLoad) {
+  auto sp = make_section(column::kTied, 16.0f, 16.0f, 4.0f, 100.0f);
+  Section& s = *sp;
+  testing::set_core(s, 1.5f);
+  s.clsp = 1.0f;
+  ASSERT_GT(column::lay_out_tied(s, 3, 1, 11), 0.0f);
+  column::points_for_case(s, 3);
+  ASSERT_LE(s.pts[1][2].P, 0.0f);
+  EXPECT_EQ(s.pts[1][3].c, s.pts[1][2].c);
+  for (float e : {0.05f, 0.5f, 2.0f}) {
+    const Point p = column::point_on_eccentricity(s, column::kAxisT, 100.0f, 100.0f * e);
+    EXPECT_FALSE(s.searchLimit);
+    ASSERT_GT(p.P, 0.0f) << e;
+    EXPECT_NEAR(p.M / p.P, e, 0.005f * e);
+  }
+}
+
+// A section without bars never reaches zero axial load by halving its
+// depth: the halving stops at its limit and says so; the points stay
+// finite and a design trial in that state is rejected.
+TEST(CapacityEdges, HalvingLimit) {
+  auto sp = make_section(column::kTied, 20.0f, 20.0f);
+  Section& s = *sp;
+  s.bars.n = 0;
+  s.bars.As = 0.0f;
+  s.bars.phiP0 = s.phic * s.Ag * s.FPPC;
+  s.bend = 1;
+  s.nrows = 1;
+  s.rows[1].P = 100.0f;
+  s.rows[1].MT = 1.0f;
+  s.rows[1].AOS = 1.0f;
+  EXPECT_FALSE(column::check_trial(s));
+  EXPECT_TRUE(s.searchLimit);
+  for (int p = 1; p <= 3; ++p) {
+    EXPECT_TRUE(std::isfinite(s.pts[1][p].P) && std::isfinite(s.pts[1][p].M)) << p;
+  }
+  EXPECT_GT(s.pts[1][3].P, 0.0f);
+}
+
 // A sweep of sections and loads: every capacity is finite, no search
 // reaches its limit, and the ratio is above 1 exactly when the moment
 // capacity at the load's axial level exceeds the load's moment.

@@ -194,14 +194,16 @@ TEST(GivenBars, SizesAndCounts) {
       // Fewer than two bars on face 1 or 2, more than 200 bars.
       {{column::kTied, 2, 0, 8, {0, 1, 3, 0, 0}, {}}, 0.0f},
       {{column::kTied, 2, 0, 8, {0, 100, 99, 1, 1}, {}}, 0.0f},
-      // Mode 1 on a circle: 4 to 200 bars.
+      // Mode 1 on a circle: 4 to 200 bars (a design trial stops at 100).
       {{column::kCircular, 1, 8, 9, {}, {}}, 8.0f},
+      {{column::kCircular, 1, 150, 5, {}, {}}, 150 * 0.31f},
+      {{column::kCircular, 1, 201, 5, {}, {}}, 0.0f},
       {{column::kSpiral, 1, 3, 9, {}, {}}, 0.0f},
       {{column::kCircular, 1, 12, 1, {}, {}}, 0.0f},
   };
   for (const Case& c : cases) {
     auto sp = given(c.g);
-    EXPECT_NEAR(column::lay_out_given_bars(*sp), c.As, 1e-5f)
+    EXPECT_NEAR(column::lay_out_given_bars(*sp), c.As, 1e-5f * std::max(1.0f, c.As))
         << "mode " << c.g.mode << " size " << c.g.size << " faces " << c.g.nb[1] << "," << c.g.nb[2];
   }
 }
