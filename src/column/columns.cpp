@@ -33,10 +33,11 @@ void design_columns(Store& s, Report& rep) {
   cd.unstable = 0;
   cd.errorColumn = cd.errorSection = 0;
   cd.designTable = false;
+  // Nothing of an earlier problem's sections stays for the companion report.
   for (int c = 1; c <= kMaxCol; ++c) {
     cd.R[c] = 0;
     cd.PHIC[c] = 0.0f;
-    for (int e = 1; e <= 2; ++e) cd.sec[c][e].status = ColumnStatus::NotRun;
+    for (int e = 1; e <= 2; ++e) cd.sec[c][e] = ColumnSectionData{};
   }
 
   int rec = 1;
