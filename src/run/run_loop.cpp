@@ -1,6 +1,7 @@
 #include "run/run_loop.hpp"
 
 #include "cap/cap.hpp"
+#include "column/column.hpp"
 #include "designloads/designloads.hpp"
 #include "footing/footing.hpp"
 #include "frame/analysis.hpp"
@@ -41,6 +42,7 @@ void run_stages(Store& s, Report& rep) {
   // Cap, column and footing design, each only when its option (CAPOPT,
   // COLOPT, FTGOPT) is set and the design loads wrote its deck.
   if (s.CAPOPT == 'D' && s.decks.capWritten) design_cap(s, rep);
+  if ((s.COLOPT == 'D' || s.COLOPT == 'I') && s.decks.columnWritten) design_columns(s, rep);
   if ((s.FTGOPT == 'D' || s.FTGOPT == 'I') && s.decks.footingWritten) design_footings(s, rep);
   s.reached = Store::Reached::Designs;
 }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "store/cap_data.hpp"
+#include "store/column_data.hpp"
 #include "store/deck_data.hpp"
 #include "store/footing_data.hpp"
 #include "store/frame_data.hpp"
@@ -144,9 +145,9 @@ struct Store {
   // Design card deck.
   DesignDecks decks;
 
-  // Cap design results.
+  // Results of the design stages.
   CapData capd;
-  // Footing design results.
+  ColumnData columns;
   FootingData footing;
 
   // How far the current problem got: the stages the run loop completed.

@@ -1,0 +1,144 @@
+// Timing of the column design stage on the largest bent the input allows
+// (bench/largest_bent.dat: eight tied columns designed in reinforcement
+// mode 2, 25 critical combinations per section): one capacity evaluation
+// of a tied and of a round section, one section design, and the whole
+// stage.  The report is discarded.  Each benchmark reports the allocations
+// per iteration (the bench program counts every operator new).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "column/capacity.hpp"
+#include "column/column.hpp"
+#include "column/layout.hpp"
+#include "column/search.hpp"
+#include "column/section.hpp"
+#include "column/section_design.hpp"
+#include "largest_bent.hpp"
+
+namespace {
+
+using bent::bench::largest_bent_with_decks;
+namespace column = bent::column;
+
+// A section with 4 ksi concrete and 60 ksi bars.
+std::unique_ptr<column::Section> section(int type, float B, float D) {
+  auto s = std::make_unique<column::Section>();
+  s->type = type;
+  s->B = B;
+  s->D = D;
+  s->FPC = 4.0f;
+  s->FY = 60.0f;
+  s->FPPC = 3.4f;
+  s->EC = 3644.0f;
+  s->ES = 29000.0f;
+  s->ecu = 0.003f;
+  s->phic = type == column::kTied ? 0.70f : 0.75f;
+  s->phif = 0.90f;
+  column::set_section_properties(*s);
+  s->Asmax = s->Ag;
+  s->best = s->Ag;
+  s->clsp = 1.5f;
+  s->Bc = type == column::kTied ? B - 5.0f : D - 5.0f;
+  s->Dc = D - 5.0f;
+  return s;
+}
+
+void report_allocations(benchmark::State& state, long before, long iterations) {
+  state.counters["allocs_per_iter"] =
+      static_cast<double>(allocation_count() - before) / static_cast<double>(iterations > 0 ? iterations : 1);
+}
+
+// One biaxial capacity on a load's line, characteristic points already in
+// hand (as the rows of a section are rated).
+void BM_BiaxialCapacityTied(benchmark::State& state) {
+  auto s = section(column::kTied, 36.0f, 36.0f);
+  column::lay_out_tied(*s, 5, 3, 9);
+  column::points_for_case(*s, 3);
+  const long before = allocation_count();
+  long n = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(column::biaxial_capacity(*s, 600.0f, 500.0f, 300.0f));
+    ++n;
+  }
+  report_allocations(state, before, n);
+}
+BENCHMARK(BM_BiaxialCapacityTied);
+
+void BM_BiaxialCapacityRound(benchmark::State& state) {
+  auto s = section(column::kCircular, 42.0f, 42.0f);
+  column::lay_out_circle(*s, 14, 9);
+  column::points_for_case(*s, 3);
+  const long before = allocation_count();
+  long n = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(column::biaxial_capacity(*s, 800.0f, 900.0f, 400.0f));
+    ++n;
+  }
+  report_allocations(state, before, n);
+}
+BENCHMARK(BM_BiaxialCapacityRound);
+
+// The characteristic points of all three axes: what every design trial
+// computes before its rows are checked.
+void BM_CharacteristicPointsTied(benchmark::State& state) {
+  auto s = section(column::kTied, 36.0f, 36.0f);
+  column::lay_out_tied(*s, 5, 3, 9);
+  const long before = allocation_count();
+  long n = 0;
+  for (auto _ : state) {
+    column::points_for_case(*s, 3);
+    benchmark::DoNotOptimize(s->pts[3][3].M);
+    ++n;
+  }
+  report_allocations(state, before, n);
+}
+BENCHMARK(BM_CharacteristicPointsTied);
+
+// One section design from its deck records: the first column's top.
+void BM_SectionDesign(benchmark::State& state) {
+  auto s = largest_bent_with_decks();
+  auto sec = std::make_unique<column::Section>();
+  auto out = std::make_unique<bent::ColumnSectionData>();
+  for (auto _ : state) {
+    int rec = 1;
+    column::design_section(*s, rec, 1, 1, *sec, *out);
+    benchmark::DoNotOptimize(out->AS);
+  }
+}
+BENCHMARK(BM_SectionDesign)->Unit(benchmark::kMicrosecond);
+
+// One design trial of that section: laid out and checked against its 25
+// rows (the section's own search has left its rows in the state).
+void BM_DesignTrial(benchmark::State& state) {
+  auto s = largest_bent_with_decks();
+  auto sec = std::make_unique<column::Section>();
+  auto out = std::make_unique<bent::ColumnSectionData>();
+  int rec = 1;
+  column::design_section(*s, rec, 1, 1, *sec, *out);
+  const column::Trial kept = sec->kept;
+  const long before = allocation_count();
+  long n = 0;
+  for (auto _ : state) {
+    sec->best = sec->Asmax + 0.01f;
+    column::lay_out_tied(*sec, kept.NB, kept.ND, kept.size);
+    benchmark::DoNotOptimize(column::check_trial(*sec));
+    ++n;
+  }
+  report_allocations(state, before, n);
+  state.counters["rows"] = sec->nrows;
+}
+BENCHMARK(BM_DesignTrial)->Unit(benchmark::kMicrosecond);
+
+// The whole stage: 16 sections designed and both tables printed.
+void BM_ColumnStage(benchmark::State& state) {
+  auto s = largest_bent_with_decks();
+  bent::Report rep(nullptr);
+  for (auto _ : state) {
+    bent::design_columns(*s, rep);
+    benchmark::DoNotOptimize(s->columns.sec[8][2].AS);
+  }
+}
+BENCHMARK(BM_ColumnStage)->Unit(benchmark::kMillisecond);
+
+}  // namespace

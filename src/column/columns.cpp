@@ -1,0 +1,91 @@
+// The column design stage: from the column deck record to the printed line,
+// section by section.
+#include "column/column.hpp"
+
+#include <algorithm>
+#include <memory>
+
+#include "column/capacity.hpp"
+#include "column/column_report.hpp"
+#include "column/section.hpp"
+#include "column/section_design.hpp"
+#include "designloads/deck.hpp"
+
+namespace bent {
+
+namespace {
+
+// Bar numbers as printed: the compact indices 12 and 13 are bars #14 and
+// #18, and a face without bars shows size 0.
+void printed_bar_numbers(ColumnSectionData& d) {
+  for (int f = 1; f <= 4; ++f) {
+    if (d.faceBars[f] == 0) d.faceSize[f] = 0;
+    if (d.faceSize[f] == 12) d.faceSize[f] = 14;
+    if (d.faceSize[f] == 13) d.faceSize[f] = 18;
+  }
+}
+
+}  // namespace
+
+void design_columns(Store& s, Report& rep) {
+  ColumnData& cd = s.columns;
+  cd.ncol = 0;
+  cd.unstable = 0;
+  cd.errorColumn = cd.errorSection = 0;
+  cd.designTable = false;
+  // Nothing of an earlier problem's sections stays for the companion report.
+  for (int c = 1; c <= kMaxCol; ++c) {
+    cd.R[c] = 0;
+    cd.PHIC[c] = 0.0f;
+    for (int e = 1; e <= 2; ++e) cd.sec[c][e] = ColumnSectionData{};
+  }
+
+  int rec = 1;
+  int n = 0;
+  if (!read_column_count(s.decks.column, rec, n)) return;
+  cd.ncol = std::clamp(n, 0, kMaxCol);
+
+  column::LoadsPage page;
+  column::print_loads_heading(rep, page);
+  // The working section (bar lists, kept trial, load table) for the stage.
+  auto sec = std::make_unique<column::Section>();
+  for (int c = 1; c <= cd.ncol; ++c) {
+    for (int e = 1; e <= 2; ++e) {
+      ColumnSectionData& d = cd.sec[c][e];
+      column::design_section(s, rec, c, e, *sec, d);
+      if (d.status == ColumnStatus::InputError) {
+        column::print_input_error(rep, c, e);
+        cd.errorColumn = c;
+        cd.errorSection = e;
+        return;
+      }
+      if (d.status == ColumnStatus::Unstable) {
+        column::print_unstable(rep, page, c, e, d);
+      } else {
+        printed_bar_numbers(d);
+        column::print_section_line(rep, page, c, e, s.fr.colList[c][e].slot[d.slot], d);
+      }
+    }
+    cd.R[c] = sec->mode;
+    cd.PHIC[c] = sec->phic;
+  }
+  cd.unstable = page.unstable;
+  column::print_design_data(rep, page, cd, s.fr);
+  cd.designTable = true;
+}
+
+ColumnCurvePoint column_capacity_at(const ColumnSectionData& rec, int axis, float P) {
+  ColumnCurvePoint out;
+  if (rec.status != ColumnStatus::Done || (axis != column::kAxisT && axis != column::kAxisL)) return out;
+  auto sec = std::make_unique<column::Section>();
+  column::section_from_record(*sec, rec);
+  column::characteristic_points(*sec, axis);
+  const column::Point p = column::point_at_axial_load(*sec, axis, P);
+  out.c = p.c;
+  out.P = p.P;
+  out.MT = p.MX;
+  out.ML = p.MY;
+  return out;
+}
+
+}  // namespace bent

@@ -1,0 +1,484 @@
+// The acceptance check of a design trial, the design searches (adequate
+// and minimal, the first of equal areas, the As,max bound), and the section
+// design driver: load table, overstress factors, governing row and the
+// statuses of its failures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "column/fixture.hpp"
+#include "column/search.hpp"
+#include "store/bars.hpp"
+
+namespace bent {
+namespace {
+
+using column::Section;
+using testing::make_section;
+using testing::RowSpec;
+using testing::SectionSpec;
+
+void set_rows(Section& s, const std::vector<column::LoadRow>& rows) {
+  s.nrows = static_cast<int>(rows.size());
+  for (int k = 1; k <= s.nrows; ++k) s.rows[k] = rows[static_cast<size_t>(k - 1)];
+}
+
+column::LoadRow row(float P, float MT, float ML, float AOS = 1.0f) {
+  column::LoadRow r;
+  r.P = P;
+  r.MT = MT;
+  r.ML = ML;
+  r.AOS = AOS;
+  return r;
+}
+
+// Moment capacity of a tied trial (NB, ND bars of one size) in a 20 x 24
+// section with 2.5 in cover, at P in the direction (MT, ML).
+float tied_capacity(int NB, int ND, int size, float P, float MT, float ML) {
+  auto sp = make_section(column::kTied, 20.0f, 24.0f);
+  testing::set_core(*sp, 2.5f);
+  EXPECT_GT(column::lay_out_tied(*sp, NB, ND, size), 0.0f);
+  column::points_for_case(*sp, 3);
+  const column::Moments m = column::moment_capacity(*sp, P, MT, ML);
+  return std::hypot(m.MT, m.ML);
+}
+
+TEST(CheckTrial, NinetyNinePercentOfEveryRow) {
+  const float P = 300.0f;
+  const float Mu = tied_capacity(3, 2, 8, P, 2.0f, 1.0f);
+  struct Case {
+    float AOS, capacityOverLoad;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {1.0f, 1.0f, true},   {1.0f, 0.995f, true},   {1.0f, 0.985f, false}, {1.25f, 0.80f, true},
+      {1.25f, 0.78f, false}, {1.4f, 0.71f, true},   {1.4f, 0.70f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "AOS " << c.AOS << " Mu/M " << c.capacityOverLoad);
+    auto sp = make_section(column::kTied, 20.0f, 24.0f);
+    Section& s = *sp;
+    testing::set_core(s, 2.5f);
+    ASSERT_GT(column::lay_out_tied(s, 3, 2, 8), 0.0f);
+    s.bend = 3;
+    const float M = Mu / c.capacityOverLoad;
+    // A light first row, the tested one second.
+    set_rows(s, {row(100.0f, 10.0f, 10.0f), row(P, M * 2.0f / std::sqrt(5.0f), M / std::sqrt(5.0f), c.AOS)});
+    EXPECT_EQ(column::check_trial(s), c.accepted);
+    EXPECT_EQ(s.best == s.bars.As, c.accepted);
+  }
+}
+
+TEST(CheckTrial, PureCompressionLimit) {
+  auto sp = make_section(column::kTied, 20.0f, 24.0f);
+  Section& s = *sp;
+  testing::set_core(s, 2.5f);
+  ASSERT_GT(column::lay_out_tied(s, 3, 2, 8), 0.0f);
+  s.bend = 1;
+  const float phiP0 = s.bars.phiP0;
+  // A row without moment passes below phi P0 and fails at it.
+  set_rows(s, {row(0.999f * phiP0, 0.0f, 0.0f)});
+  EXPECT_TRUE(column::check_trial(s));
+  s.best = 1000.0f;
+  set_rows(s, {row(phiP0, 0.0f, 0.0f)});
+  EXPECT_FALSE(column::check_trial(s));
+  set_rows(s, {row(10.0f, 1.0f, 0.0f), row(phiP0 * 1.0001f, 0.1f, 0.0f)});
+  EXPECT_FALSE(column::check_trial(s));
+}
+
+// A 20 x 24 tied section ready for a mode-2 search over the given ranges.
+std::unique_ptr<Section> tied_search(int nbmin, int nbmax, int ndmin, int ndmax, int smin, int smax) {
+  auto sp = make_section(column::kTied, 20.0f, 24.0f);
+  Section& s = *sp;
+  testing::set_core(s, 2.5f);
+  s.mode = 2;
+  s.Asmin = 0.01f * s.Ag;
+  s.Asmax = 0.08f * s.Ag;
+  s.best = s.Asmax + 0.01f;
+  s.nbars[1] = nbmin;
+  s.nbars[2] = nbmax;
+  s.nbars[3] = ndmin;
+  s.nbars[4] = ndmax;
+  s.sizes[1] = smin;
+  s.sizes[2] = smax;
+  return sp;
+}
+
+TEST(DesignSearch, FirstOfEqualAreas) {
+  // (NB 3, ND 1) has 8 bars; (NB 4, ND 1) and (NB 3, ND 2) have 10 bars
+  // each and come in that order.  A load that 8 bars cannot carry and both
+  // 10-bar trials can.
+  const float P = 250.0f;
+  const float m8 = tied_capacity(3, 1, 8, P, 1.0f, 0.0f);
+  const float m10a = tied_capacity(4, 1, 8, P, 1.0f, 0.0f);
+  const float m10b = tied_capacity(3, 2, 8, P, 1.0f, 0.0f);
+  const float M = (m8 + std::min(m10a, m10b)) / 2.0f / 0.99f;
+  ASSERT_LT(m8, 0.99f * M);
+  ASSERT_GE(std::min(m10a, m10b), 0.99f * M);
+  auto sp = tied_search(3, 4, 1, 2, 8, 8);
+  Section& s = *sp;
+  s.bend = 1;
+  set_rows(s, {row(P, M, 0.0f)});
+  column::design_tied(s);
+  EXPECT_FLOAT_EQ(s.best, 10 * 0.79f);
+  EXPECT_EQ(s.kept.NB, 4);
+  EXPECT_EQ(s.kept.ND, 1);
+}
+
+// Every trial of a search, in its order, as (layout function) calls.
+using TrialFn = std::function<float(Section&)>;
+
+// The design in s is adequate (its kept arrangement, laid out afresh,
+// carries every row) and minimal (every admissible trial lighter than it
+// fails a row).
+void expect_adequate_and_minimal(Section& s, const std::function<std::unique_ptr<Section>()>& fresh,
+                                 const std::vector<TrialFn>& trials) {
+  ASSERT_LE(s.best, s.Asmax);
+  const float best = s.best;
+  // Adequacy: the kept arrangement against every row.
+  {
+    auto f = fresh();
+    f->bars = s.kept.bars;
+    column::points_for_case(*f, s.bend);
+    for (int k = 1; k <= s.nrows; ++k) {
+      const column::LoadRow& r = s.rows[k];
+      EXPECT_LT(r.P, f->bars.phiP0) << "row " << k;
+      const column::Moments m = column::moment_capacity(*f, r.P, r.MT, r.ML);
+      EXPECT_GE(r.AOS * std::hypot(m.MT, m.ML), 0.99f * std::hypot(r.MT, r.ML)) << "row " << k;
+    }
+  }
+  // Minimality: every lighter trial that lays out fails.
+  int lighter = 0;
+  for (const TrialFn& t : trials) {
+    auto f = fresh();
+    f->best = best;  // admits only lighter trials
+    if (!(t(*f) > 0.0f)) continue;
+    ++lighter;
+    EXPECT_FALSE(column::check_trial(*f)) << "a lighter trial of " << f->bars.As << " in2 carries every row";
+  }
+  EXPECT_GT(lighter, 0);
+}
+
+TEST(DesignSearch, TiedDesignIsAdequateAndMinimal) {
+  const std::vector<column::LoadRow> rows = {row(600.0f, 450.0f, 150.0f), row(200.0f, 300.0f, 300.0f, 1.25f),
+                                             row(1200.0f, 100.0f, 100.0f), row(350.0f, 480.0f, 1.0f)};
+  auto fresh = [&] {
+    auto f = tied_search(2, 6, 0, 5, 5, 11);
+    f->bend = 3;
+    set_rows(*f, rows);
+    return f;
+  };
+  auto sp = fresh();
+  Section& s = *sp;
+  column::design_tied(s);
+  std::vector<TrialFn> trials;
+  for (int ND = 0; ND <= 5; ++ND)
+    for (int NB = 2; NB <= 6; ++NB)
+      for (int sz = 5; sz <= 11; ++sz)
+        trials.push_back([=](Section& f) { return column::lay_out_tied(f, NB, ND, sz); });
+  expect_adequate_and_minimal(s, fresh, trials);
+  EXPECT_GT(s.best, s.Asmin);  // the loads, not the minimum steel, govern
+}
+
+TEST(DesignSearch, RoundDesignIsAdequateAndMinimal) {
+  const std::vector<column::LoadRow> rows = {row(900.0f, 1300.0f, 400.0f), row(400.0f, 1500.0f, 10.0f),
+                                             row(2000.0f, 300.0f, 600.0f)};
+  auto fresh = [&] {
+    auto f = make_section(column::kCircular, 36.0f, 36.0f);
+    testing::set_core(*f, 2.5f);
+    f->Asmin = 0.01f * f->Ag;
+    f->Asmax = 0.08f * f->Ag;
+    f->best = f->Asmax + 0.01f;
+    f->nbars[1] = 6;
+    f->nbars[2] = 40;
+    f->sizes[1] = 8;
+    f->sizes[2] = 11;
+    f->bend = 3;
+    set_rows(*f, rows);
+    return f;
+  };
+  auto sp = fresh();
+  Section& s = *sp;
+  column::design_round(s);
+  std::vector<TrialFn> trials;
+  for (int n = 6; n <= 40; ++n)
+    for (int sz = 8; sz <= 11; ++sz) trials.push_back([=](Section& f) { return column::lay_out_circle(f, n, sz); });
+  expect_adequate_and_minimal(s, fresh, trials);
+  EXPECT_GT(s.best, s.Asmin);
+}
+
+// ---------------------------------------------------------------------------
+// The section design driver through the column deck.
+
+SectionSpec round_spec() {
+  SectionSpec sp = testing::tied_spec(36.0f, 36.0f);
+  sp.type = 'R';
+  sp.mat.PHIC = 0.75f;
+  sp.reinf.mode = 1;
+  return sp;
+}
+
+TEST(SectionDesign, NoDesignAboveTheMaximumSteel) {
+  // Ten to twelve #8 bars on a 36 in circle (core 31 in); a moment that
+  // eleven bars cannot carry and twelve (9.48 in2) can.
+  auto cap = [](int n, float P) {
+    auto s = make_section(column::kCircular, 36.0f, 36.0f);
+    testing::set_core(*s, 2.5f);
+    EXPECT_GT(column::lay_out_circle(*s, n, 8), 0.0f);
+    column::points_for_case(*s, 1);
+    return column::moment_capacity(*s, P, 1.0f, 0.0f).MT;
+  };
+  const float P = 400.0f;
+  const float M = (cap(11, P) + cap(12, P)) / 2.0f / 0.99f;
+  SectionSpec sp = round_spec();
+  sp.reinf.nbars[1] = 10;
+  sp.reinf.sizes[1] = 8;
+  sp.reinf.nbars[2] = 12;
+  sp.reinf.sizes[2] = 8;
+  sp.mat.MINP = 0.005f;
+  sp.rows = {{P, M, 0.0f}};
+  // As,max = 0.0093 Ag = 9.466 in2: twelve bars lie between As,max and
+  // As,max + 0.01.  They are no design: the section is reported unstable.
+  sp.mat.MAXP = 0.0093f;
+  auto low = testing::run_top_section(*testing::store_with_section(sp));
+  EXPECT_EQ(low->out->status, ColumnStatus::Unstable);
+  EXPECT_EQ(low->out->reason, ColumnReason::NoTrialAccepted);
+  EXPECT_GT(low->sec->best, low->sec->Asmax);
+  // As,max = 0.0094 Ag = 9.568 in2 admits them.
+  sp.mat.MAXP = 0.0094f;
+  auto high = testing::run_top_section(*testing::store_with_section(sp));
+  EXPECT_EQ(high->out->status, ColumnStatus::Done);
+  EXPECT_EQ(high->out->faceBars[1], 12);
+  EXPECT_EQ(high->out->faceSize[1], 8);
+  EXPECT_FLOAT_EQ(high->out->AS, 12 * 0.79f);
+  EXPECT_NEAR(high->out->PS, 100.0f * 9.48f / (3.141593f * 18 * 18), 1e-4f);
+}
+
+TEST(SectionDesign, TiedModeOneTakesFaceOneAsBarsPerBFace) {
+  // The column deck of a mode-1 design carries NB + ND of the card's bar
+  // group (4 + 2) in face 1; the section design starts its search at that
+  // many bars per B face.  A lighter arrangement (four per B face) would
+  // have carried the loads.
+  SectionSpec sp = testing::tied_spec(20.0f, 20.0f);
+  sp.reinf.mode = 1;
+  sp.reinf.nbars[1] = 6;
+  sp.reinf.sizes[1] = 5;
+  sp.reinf.nbars[2] = 8;
+  sp.reinf.sizes[2] = 8;
+  sp.rows = {{100.0f, 20.0f, 10.0f}};
+  auto r = testing::run_top_section(*testing::store_with_section(sp));
+  ASSERT_EQ(r->out->status, ColumnStatus::Done);
+  const int expected[5][2] = {{0, 0}, {6, 5}, {6, 5}, {4, 5}, {4, 5}};
+  for (int f = 1; f <= 4; ++f) {
+    EXPECT_EQ(r->out->faceBars[f], expected[f][0]) << f;
+    EXPECT_EQ(r->out->faceSize[f], expected[f][1]) << f;
+  }
+  EXPECT_FLOAT_EQ(r->out->AS, 20 * 0.31f);
+  // The lighter arrangement the reading leaves out.
+  Section& s = *r->sec;
+  s.best = s.Asmax + 0.01f;
+  ASSERT_GT(column::lay_out_tied(s, 4, 2, 6), 0.0f);
+  EXPECT_LT(s.bars.As, r->out->AS);
+  EXPECT_TRUE(column::check_trial(s));
+}
+
+TEST(SectionDesign, LoadTable) {
+  struct Case {
+    char option, type;
+    float B, D;
+    RowSpec row;
+    ColumnStatus status;
+    ColumnReason reason;
+    float MT, ML;  // the row as entered
+  };
+  const Case cases[] = {
+      // Design: no moment gets the minimum eccentricities, 0.1 D and 0.1 B
+      // (tied) or 0.05 (round) in inches, not below one inch.
+      {'D', 'T', 20.0f, 24.0f, {100.0f, 0.0f, 0.0f}, ColumnStatus::Done, ColumnReason::None, 20.0f, 100.0f / 6.0f},
+      {'D', 'T', 9.0f, 24.0f, {100.0f, 0.0f, 0.0f}, ColumnStatus::Done, ColumnReason::None, 20.0f, 8.3333f},
+      {'D', 'R', 36.0f, 36.0f, {100.0f, 0.0f, 0.0f}, ColumnStatus::Done, ColumnReason::None, 15.0f, 15.0f},
+      // Investigation keeps the zero moments.
+      {'I', 'T', 20.0f, 24.0f, {100.0f, 0.0f, 0.0f}, ColumnStatus::Done, ColumnReason::None, 0.0f, 0.0f},
+      // A negative load or moment: the load beyond its critical value.
+      {'D', 'T', 20.0f, 24.0f, {100.0f, -5.0f, 3.0f}, ColumnStatus::Unstable, ColumnReason::NegativeLoad, -5.0f,
+       3.0f},
+      {'I', 'T', 20.0f, 24.0f, {-10.0f, 5.0f, 3.0f}, ColumnStatus::Unstable, ColumnReason::NegativeLoad, 5.0f, 3.0f},
+      // No axial load and no moment.
+      {'D', 'T', 20.0f, 24.0f, {0.0f, 0.0f, 0.0f}, ColumnStatus::Unstable, ColumnReason::ZeroLoad, 0.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.option << c.type << " " << c.row.P << " " << c.row.MT << " " << c.row.ML);
+    SectionSpec sp = c.type == 'R' ? round_spec() : testing::tied_spec(c.B, c.D);
+    sp.option = c.option;
+    // Investigation: four #8 on faces 1 and 2; design: #6 to #10.
+    sp.reinf.nbars[1] = c.option == 'I' ? 4 : 2;
+    sp.reinf.sizes[1] = c.option == 'I' ? 8 : 6;
+    sp.reinf.nbars[2] = c.option == 'I' ? 4 : 20;
+    sp.reinf.sizes[2] = c.option == 'I' ? 8 : 10;
+    sp.rows = {{200.0f, 30.0f, 30.0f}, c.row, {300.0f, 10.0f, 40.0f}};
+    auto r = testing::run_top_section(*testing::store_with_section(sp));
+    EXPECT_EQ(r->out->status, c.status);
+    EXPECT_EQ(r->out->reason, c.reason);
+    ASSERT_EQ(r->out->nrows, 3);  // an unstable row does not stop the table
+    EXPECT_NEAR(r->out->row[2].MT, c.MT, 1e-3f);
+    EXPECT_NEAR(r->out->row[2].ML, c.ML, 1e-3f);
+    EXPECT_FLOAT_EQ(r->out->row[3].ML, 40.0f);
+    if (c.option == 'I' && c.status == ColumnStatus::Done) {
+      // The pure axial capacity, and its ratio to the load.
+      EXPECT_EQ(r->out->row[2].Pu, r->out->phiP0);
+      EXPECT_FLOAT_EQ(r->out->row[2].ratio, r->out->phiP0 / 100.0f);
+    }
+  }
+}
+
+TEST(SectionDesign, OverstressFactorsAndTheGoverningRow) {
+  const char groups[] = {'1', '2', '3', '4', '5', 'A'};
+  const float service[] = {1.0f, 1.25f, 1.25f, 1.25f, 1.4f, 1.0f};
+  for (char method : {'S', 'L'}) {
+    SCOPED_TRACE(method);
+    SectionSpec sp = testing::tied_spec();
+    sp.option = 'I';
+    sp.method = method;
+    sp.reinf.nbars[1] = sp.reinf.nbars[2] = 4;
+    sp.reinf.sizes[1] = sp.reinf.sizes[2] = 9;
+    // The same load in every group: under service load design the groups
+    // with the smallest factor govern, the first of them (group 1).
+    for (char g : groups) sp.rows.push_back({400.0f, 150.0f, 60.0f, g});
+    auto r = testing::run_top_section(*testing::store_with_section(sp));
+    ASSERT_EQ(r->out->status, ColumnStatus::Done);
+    for (int k = 1; k <= 6; ++k) {
+      EXPECT_FLOAT_EQ(r->out->row[k].AOS, method == 'S' ? service[k - 1] : 1.0f) << groups[k - 1];
+      EXPECT_FLOAT_EQ(r->out->row[k].ratio, r->out->row[1].ratio);
+    }
+    EXPECT_EQ(r->out->govRow, 1);
+    EXPECT_EQ(r->out->slot, 1);
+  }
+  // Group 3 alone under service load design: its capacity times 1.25.
+  SectionSpec sp = testing::tied_spec();
+  sp.option = 'I';
+  sp.method = 'S';
+  sp.reinf.nbars[1] = sp.reinf.nbars[2] = 4;
+  sp.reinf.sizes[1] = sp.reinf.sizes[2] = 9;
+  sp.rows = {{300.0f, 60.0f, 20.0f, '1'}, {400.0f, 180.0f, 60.0f, '3'}};
+  auto r = testing::run_top_section(*testing::store_with_section(sp));
+  ASSERT_EQ(r->out->status, ColumnStatus::Done);
+  const ColumnLoadRow& g3 = r->out->row[2];
+  ASSERT_LT(1.25f * g3.ratio, r->out->row[1].ratio);
+  EXPECT_EQ(r->out->govRow, 2);
+  EXPECT_FLOAT_EQ(r->out->PM, 400.0f);
+  EXPECT_FLOAT_EQ(r->out->PU, 1.25f * g3.Pu);
+  EXPECT_FLOAT_EQ(r->out->MTU, 1.25f * g3.MTu);
+  EXPECT_FLOAT_EQ(r->out->MLU, 1.25f * g3.MLu);
+  EXPECT_FLOAT_EQ(r->out->PUPM, 1.25f * g3.ratio);
+  // Loads a thousand times below the capacity: no product under 999.9, the
+  // first row stands.
+  sp.rows = {{0.5f, 0.01f, 0.01f}, {0.4f, 0.01f, 0.01f}};
+  auto tiny = testing::run_top_section(*testing::store_with_section(sp));
+  ASSERT_EQ(tiny->out->status, ColumnStatus::Done);
+  EXPECT_GE(tiny->out->row[1].ratio, 999.9f);
+  EXPECT_EQ(tiny->out->govRow, 1);
+  EXPECT_FLOAT_EQ(tiny->out->PM, 0.5f);
+}
+
+TEST(SectionDesign, InputErrors) {
+  struct Case {
+    const char* what;
+    std::function<void(SectionSpec&)> change;
+    ColumnReason reason;
+    int records;  // records read before the stop
+  };
+  const Case cases[] = {
+      {"option", [](SectionSpec& s) { s.option = 'X'; }, ColumnReason::BadOption, 1},
+      {"type", [](SectionSpec& s) { s.type = 'Q'; }, ColumnReason::BadType, 1},
+      {"depth", [](SectionSpec& s) { s.mat.D = 0.0f; }, ColumnReason::BadSection, 2},
+      {"bars",
+       [](SectionSpec& s) {
+         s.option = 'I';
+         s.reinf.nbars[1] = 1;
+         s.reinf.sizes[1] = 8;
+         s.reinf.nbars[2] = 4;
+       },
+       ColumnReason::BadBars, 3},
+      {"no rows", [](SectionSpec& s) { s.rows.clear(); }, ColumnReason::NoMoment, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SectionSpec sp = testing::tied_spec();
+    sp.reinf.nbars[1] = 2;
+    sp.reinf.sizes[1] = 6;
+    sp.reinf.nbars[2] = 6;
+    sp.reinf.sizes[2] = 10;
+    sp.rows = {{200.0f, 30.0f, 30.0f}};
+    c.change(sp);
+    auto r = testing::run_top_section(*testing::store_with_section(sp));
+    EXPECT_EQ(r->out->status, ColumnStatus::InputError);
+    EXPECT_EQ(r->out->reason, c.reason);
+    EXPECT_EQ(r->rec, 1 + c.records);
+  }
+  // A load source above 3.
+  SectionSpec sp = testing::tied_spec();
+  sp.rows = {{200.0f, 30.0f, 30.0f}};
+  auto st = testing::store_with_section(sp);
+  st->decks.column[4].text[0] = '4';
+  auto r = testing::run_top_section(*st);
+  EXPECT_EQ(r->out->status, ColumnStatus::InputError);
+  EXPECT_EQ(r->out->reason, ColumnReason::BadLoadSource);
+}
+
+}  // namespace
+}  // namespace bent
+
+namespace bent {
+namespace {
+
+// The interaction curve of a kept section, as a companion report draws it:
+// points at axial loads about either axis, against the fibre reference of
+// the kept bars.
+TEST(KeptSection, CapacityAtAnAxialLoad) {
+  SectionSpec sp = testing::tied_spec();
+  sp.option = 'I';
+  sp.reinf.nbars[1] = sp.reinf.nbars[2] = 4;
+  sp.reinf.sizes[1] = sp.reinf.sizes[2] = 9;
+  sp.reinf.nbars[3] = sp.reinf.nbars[4] = 1;
+  sp.reinf.sizes[3] = sp.reinf.sizes[4] = 9;
+  sp.rows = {{300.0f, 80.0f, 40.0f}};
+  auto r = testing::run_top_section(*testing::store_with_section(sp));
+  ASSERT_EQ(r->out->status, ColumnStatus::Done);
+  const ColumnSectionData& rec = *r->out;
+  ASSERT_EQ(rec.nbar, 10);
+  // The same section for the reference: outline, materials and kept bars.
+  auto s = make_section(column::kTied, rec.B, rec.D);
+  s->EC = rec.EC;
+  column::set_section_properties(*s);
+  s->bars.n = rec.nbar;
+  for (int i = 0; i < rec.nbar; ++i) {
+    s->bars.A[i] = rec.bar[i].A;
+    s->bars.x[i] = rec.bar[i].x;
+    s->bars.y[i] = rec.bar[i].y;
+  }
+  for (int axis : {1, 2}) {
+    for (float P : {0.0f, 250.0f, 700.0f}) {
+      SCOPED_TRACE(::testing::Message() << "axis " << axis << " P " << P);
+      const ColumnCurvePoint pt = column_capacity_at(rec, axis, P);
+      const double h = axis == 1 ? rec.D : rec.B;
+      auto design_P = [&](double c) {
+        const testing::RefForces f = testing::ref_section(*s, axis, c);
+        return testing::ref_phi(f.F, s->phic, s->phif, s->FPC, s->Ag) * f.F;
+      };
+      const double c = testing::ref_solve(design_P, P, 0.05 * h, 3.0 * h);
+      const testing::RefForces f = testing::ref_section(*s, axis, c);
+      const double phi = testing::ref_phi(f.F, s->phic, s->phif, s->FPC, s->Ag);
+      EXPECT_NEAR(pt.P, P, 0.5);
+      const double M = phi * (axis == 1 ? f.Mx : f.My) / 12.0;
+      EXPECT_NEAR(axis == 1 ? pt.MT : pt.ML, M, 2e-3 * M);
+      EXPECT_EQ(axis == 1 ? pt.ML : pt.MT, 0.0f);
+    }
+  }
+  // Above the curve: its pure-compression end.
+  EXPECT_NEAR(column_capacity_at(rec, 1, 1e6f).P, rec.phiP0, 1e-4f * rec.phiP0);
+}
+
+}  // namespace
+}  // namespace bent
