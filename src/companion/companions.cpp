@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
+#include "companion/design_export.hpp"
 #include "companion/drawings.hpp"
 #include "companion/json_export.hpp"
 #include "companion/svg.hpp"
@@ -51,6 +53,18 @@ svg .dl { fill: none; stroke: #888; stroke-width: 1.2; }
 svg .g1 { fill: none; stroke: #000; stroke-width: 1.8; }
 svg .g2 { fill: none; stroke: #333; stroke-width: 1.3; stroke-dasharray: 6 3; }
 svg .g3 { fill: none; stroke: #333; stroke-width: 1.3; stroke-dasharray: 2 2; }
+svg .steel { fill: #555; stroke: #000; stroke-width: 0.5; }
+svg .stirrup { stroke: #000; stroke-width: 3; }
+svg .stirrup2 { stroke: #888; stroke-width: 3; }
+svg .flag { font-size: 10px; font-weight: bold; fill: #000; }
+svg .failmark { stroke: #b00000; stroke-width: 2.5; }
+svg .failtext { font-size: 11px; font-weight: bold; fill: #b00000; }
+svg .colsec { fill: #e6e6e6; stroke: #000; stroke-width: 1.2; }
+svg .bar { fill: #000; stroke: none; }
+svg .loadpt { fill: #fff; stroke: #000; stroke-width: 1; }
+svg .governing { fill: #000; stroke: #000; }
+svg .ftgplan { fill: #ececec; stroke: #000; stroke-width: 1.2; }
+svg .rebar { stroke: #666; stroke-width: 0.6; }
 @media print { body { margin: 0.5cm; } }
 )";
 
@@ -161,6 +175,8 @@ void Companions::problem_done(const Store& s) {
   const bool loaded = s.reached >= R::DesignLoads;
   const bool hasCap = s.NCOL > 1 || s.NCAN > 0;
   const Worst worst = worst_residual(s);
+  const std::vector<DesignRatio> ratios = design_ratios(s);
+  const std::optional<DesignRatio> gov = governing_ratio(ratios);
   if (data_) {
     json& d = p.data;
     d["completed"] = s.reached == R::Designs;
@@ -172,6 +188,13 @@ void Companions::problem_done(const Store& s) {
                                          {"where", worst.where},
                                          {"explained_by_rounding", !worst.unexplained}};
     }
+    if (json cap = data::cap_design(s); !cap.is_null()) d["cap_design"] = cap;
+    if (json col = data::column_design(s); !col.is_null()) d["column_design"] = col;
+    if (json ftg = data::footing_design(s); !ftg.is_null()) d["footing_design"] = ftg;
+    json list = json::array();
+    for (const DesignRatio& r : ratios) list.push_back({{"where", r.where}, {"ratio", data::number(r.ratio)}});
+    d["checks"]["design_ratios"] = list;
+    if (gov) d["checks"]["governing_ratio"] = {{"where", gov->where}, {"ratio", data::number(gov->ratio)}};
   }
   if (!page_) return;
   std::string& h = p.section;
@@ -185,11 +208,34 @@ void Companions::problem_done(const Store& s) {
          " kips (" + esc(worst.where) + ")" +
          (worst.unexplained ? ", more than single-precision rounding explains" : ", within rounding") + "</span>";
   }
+  h += "</p>\n<p class=\"checks\">Design ratios (demand over capacity): ";
+  if (!gov) {
+    h += "nothing was designed.";
+  } else {
+    h += std::string("<span class=\"") + (gov->ratio > 1.0f ? "bad" : "ok") + "\">governing " +
+         svg::num(gov->ratio, 3) + " (" + esc(gov->where) + ")" + (gov->ratio > 1.0f ? ", above 1" : "") +
+         "</span>";
+  }
   h += "</p>\n";
   if (s.reached >= R::Properties) h += figure("Bent elevation (to scale, feet)", draw::bent_elevation(s));
   if (loaded && hasCap) {
     h += figure("Cap moments along the cap (as in CAP MOMENTS AND SHEARS)", draw::cap_moment_envelopes(s));
     h += figure("Cap shears along the cap", draw::cap_shear_envelopes(s));
+  }
+  if (std::string strip = draw::cap_design_strip(s); !strip.empty())
+    h += figure("Cap design: steel provided at every point (bars above and below), stirrup spacing; "
+                "M, V or B marks a point that needed a greater depth",
+                strip);
+  const std::vector<std::string> sections = draw::column_sections(s);
+  if (!sections.empty()) {
+    h += "<h3>Column sections: bars, interaction curves about both axes, critical loads (governing filled)</h3>\n";
+    for (const std::string& sec : sections) h += figure("", sec);
+  }
+  const std::vector<std::string> plans = draw::footing_plans(s);
+  if (!plans.empty()) {
+    h += "<h3>Footings: plan (the bent's plane across), bottom bars, corner pressures of the combination with the "
+         "largest P1</h3>\n";
+    for (const std::string& plan : plans) h += figure("", plan);
   }
   if (analysed || s.fr.log.count > 0) {
     h += "<h3>Equilibrium of every load case</h3>\n" + equilibrium_table(s);
