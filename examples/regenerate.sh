@@ -21,7 +21,7 @@ for deck in examples/*.dat; do
   echo "wrote $report"
   if command -v chromium >/dev/null 2>&1; then
     # Tall enough for every problem's drawings and tables.
-    height=$(( 600 + 1200 * $(grep -c '<section' "$page") + 18 * $(grep -c '<tr>' "$page") ))
+    height=$(( 400 + 200 * $(grep -c '<section' "$page") + 420 * $(grep -c '<figure' "$page") + 22 * $(grep -c '<tr>' "$page") ))
     profile=$(mktemp -d)
     chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run --disable-background-networking \
       --disable-component-update --disable-sync --user-data-dir="$profile" --hide-scrollbars \

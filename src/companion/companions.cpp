@@ -33,7 +33,7 @@ figure { margin: 0.8em 0; } figcaption { font-weight: bold; margin-bottom: 0.3em
 svg { max-width: 100%; height: auto; background: #fff; }
 table { border-collapse: collapse; font-size: 0.85em; margin: 0.5em 0; }
 td, th { border: 1px solid #888; padding: 0.15em 0.5em; text-align: right; }
-th { background: #eee; } td.name { text-align: left; }
+th { background: #eee; } td.name { text-align: left; white-space: nowrap; }
 svg .cap { fill: #d9d9d9; stroke: #000; stroke-width: 1.2; }
 svg .col { fill: #bfbfbf; stroke: #000; stroke-width: 1.2; }
 svg .ftg { fill: #a6a6a6; stroke: #000; stroke-width: 1.2; }

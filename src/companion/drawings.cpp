@@ -108,10 +108,11 @@ std::string bent_elevation(const Store& s) {
     d.polygon({m.at(xt - dt, 0.0f), m.at(xt + dt, 0.0f), m.at(xb + db, yb), m.at(xb - db, yb)}, "col");
     d.text(m.at((xt + xb) / 2.0f, yb / 2.0f), format_record("('C',I1)", {c}), "label", "middle");
   }
-  // The cap: top at half the prismatic depth above the centre line.
+  // The cap: one top level, half the deepest prismatic depth above the
+  // centre line.
+  const float top = ytop;
   for (int sp = 1; sp <= s.NSP; ++sp) {
     if (!span_exists(s, sp)) continue;
-    const float top = s.cap.DE[sp] / 2.0f;
     std::vector<Point> outline;
     const std::vector<Point> prof = span_profile(s, sp);
     for (const Point& p : prof) outline.push_back(m.at(p.x, top));
@@ -124,7 +125,7 @@ std::string bent_elevation(const Store& s) {
   for (int k = 0; k < n; ++k) {
     if (rows[k].kind != CapRow::Point) continue;
     const float x = data::point_x(s, rows[k].sp, rows[k].j);
-    const Point tip = m.at(x, s.cap.DE[rows[k].sp] / 2.0f);
+    const Point tip = m.at(x, top);
     d.arrow_down(tip, 16.0f, "load");
     d.text({tip.x, tip.y - 19.0f}, format_record("('P',I2)", {rows[k].number}), "small", "middle");
   }

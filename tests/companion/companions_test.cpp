@@ -140,6 +140,106 @@ TEST_P(ExampleCompanions, DataAgreesWithTheReport) {
   EXPECT_EQ(static_cast<size_t>(checked), rows.size());
 }
 
+// The design tables of the report (CAP DESIGN DATA, CRITICAL COLUMN LOADS,
+// COLUMN DESIGN DATA, footing ANALYSIS/DESIGN RESULTS) against the design
+// results of the data file, read by their print positions.
+TEST_P(ExampleCompanions, DesignResultsAgreeWithTheReport) {
+  TempDir dir;
+  const ProgramRun r = run_example(dir, GetParam(), "--json data.json");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const json doc = json::parse(r.data);
+  const auto lines = testing::report_lines(r.report);
+  auto real = [](const std::string& t, size_t at, size_t w) { return std::atof(t.substr(at, w).c_str()); };
+  auto whole = [](const std::string& t, size_t at, size_t w) { return std::atoi(t.substr(at, w).c_str()); };
+  int capRows = 0, columnRows = 0, loadRows = 0, footingRows = 0;
+
+  size_t problem = 0;  // index of the problem whose tables are being read
+  std::string table;
+  for (size_t k = 0; k < lines.size(); ++k) {
+    const std::string& t = lines[k].text;
+    if (t.find("PROB. NO. ") != std::string::npos) {
+      std::string n = t.substr(t.find("PROB. NO. ") + 10, 4);
+      n.erase(0, n.find_first_not_of(' '));
+      for (problem = 0; problem < doc["problems"].size() && doc["problems"][problem]["number"] != n; ++problem) {
+      }
+      table.clear();
+      continue;
+    }
+    for (const char* heading : {"CAP DESIGN DATA", "CRITICAL COLUMN LOADS", "COLUMN DESIGN DATA", "ANALYSIS/DESIGN RESULTS",
+                                "DESIGN LOADS", "CAP MOMENTS AND SHEARS"})
+      if (t.find(heading) != std::string::npos) table = heading;
+    ASSERT_LT(problem, doc["problems"].size());
+    const json& p = doc["problems"][problem];
+
+    if (table == "CAP DESIGN DATA" && t.size() > 100 && (t[0] == 'P' || t[0] == 'C') &&
+        std::isdigit(static_cast<unsigned char>(t[2]))) {
+      const json* pt = nullptr;
+      for (const json& x : p["cap_design"]["points"])
+        if (x["label"] == t.substr(0, 3)) pt = &x;
+      ASSERT_NE(pt, nullptr) << t;
+      const std::string where = "cap " + t.substr(0, 3);
+      expect_printed(real(t, 3, 10), (*pt)["M+ UNF."], where);
+      expect_printed(real(t, 13, 10), (*pt)["M- UNF."], where);
+      // AS (F7.2) and the bar count (I3) of the top face, then the bottom.
+      EXPECT_NEAR(real(t, 23, 7), (*pt)["top"]["AS"].get<double>(), 0.005 + 1e-6) << where;
+      EXPECT_EQ(whole(t, 30, 3), (*pt)["top"]["bars"].get<int>()) << where;
+      EXPECT_NEAR(real(t, 39, 7), (*pt)["bottom"]["AS"].get<double>(), 0.005 + 1e-6) << where;
+      EXPECT_EQ(whole(t, 46, 3), (*pt)["bottom"]["bars"].get<int>()) << where;
+      ++capRows;
+    }
+    if (table == "CRITICAL COLUMN LOADS" && t.size() > 120 && std::isdigit(static_cast<unsigned char>(t[1]))) {
+      const int c = whole(t, 0, 2);
+      const std::string end = t.substr(4, 1) == "T" ? "top" : "bottom";
+      for (const json& sec : p["column_design"]["sections"]) {
+        if (sec["column"] != c || sec["section"] != end) continue;
+        // PM, MTM, MLM, PU, MTU, MLU (F7.1, F8.1 ...) and PU/PM (F7.3).
+        const size_t at[] = {52, 60, 68, 76, 84, 92};
+        const char* names[] = {"PM", "MTM", "MLM", "PU", "MTU", "MLU"};
+        for (int i = 0; i < 6; ++i)
+          EXPECT_NEAR(real(t, at[i], 8), sec["governing"][names[i]].get<double>(), 0.05 + 1e-6) << t;
+        EXPECT_NEAR(real(t, 100, 7), sec["governing"]["PU/PM"].get<double>(), 0.0005 + 1e-6) << t;
+        ++loadRows;
+      }
+    }
+    if (table == "COLUMN DESIGN DATA" && t.size() > 100 && std::isdigit(static_cast<unsigned char>(t[1]))) {
+      const int c = whole(t, 0, 2);
+      const std::string end = t.substr(4, 1) == "T" ? "top" : "bottom";
+      for (const json& sec : p["column_design"]["sections"]) {
+        if (sec["column"] != c || sec["section"] != end) continue;
+        for (int f = 0; f < 4; ++f) {
+          EXPECT_EQ(whole(t, 7 + 10 * f, 3), sec["faces"][f]["bars"].get<int>()) << t;
+          EXPECT_EQ(whole(t, 12 + 10 * f, 3), sec["faces"][f]["size"].get<int>()) << t;
+        }
+        EXPECT_NEAR(real(t, 45, 7), sec["AS"].get<double>(), 0.005 + 1e-6) << t;
+        EXPECT_NEAR(real(t, 52, 7), sec["PS"].get<double>(), 0.0005 + 1e-6) << t;
+        ++columnRows;
+      }
+    }
+    if (table == "ANALYSIS/DESIGN RESULTS" && t.find("  TOP ") != std::string::npos) {
+      const std::string head = lines[k - 3].text;  // "FOOTING n ANALYSIS/DESIGN RESULTS"
+      const int n = whole(head, head.find("FOOTING") + 7, 2);
+      const json* f = nullptr;
+      for (const json& x : p["footing_design"]["footings"])
+        if (x["footing"] == n) f = &x;
+      ASSERT_NE(f, nullptr) << head;
+      const char* names[] = {"B", "D", "T"};
+      for (int i = 0; i < 3; ++i) expect_printed(real(t, i == 0 ? 0 : 6 + 8 * (i - 1), i == 0 ? 6 : 8), (*f)[names[i]], t);
+      expect_printed(real(t, 22, 7), (*f)["P1/PA"], t);
+      const std::string b = lines[k + 1].text;
+      EXPECT_EQ(whole(t, 35, 4), (*f)["bars"]["top"]["count"].get<int>()) << t;
+      EXPECT_EQ(whole(b, 35, 4), (*f)["bars"]["bottom"]["count"].get<int>()) << b;
+      EXPECT_NEAR(real(t, 45, 6), (*f)["bars"]["top"]["spacing"].get<double>(), 0.0005 + 1e-6) << t;
+      EXPECT_NEAR(real(b, 45, 6), (*f)["bars"]["bottom"]["spacing"].get<double>(), 0.0005 + 1e-6) << b;
+      ++footingRows;
+    }
+  }
+  // Every example designs something of each kind.
+  EXPECT_GT(capRows, 0);
+  EXPECT_GT(loadRows, 0);
+  EXPECT_GT(columnRows, 0);
+  EXPECT_GT(footingRows, 0);
+}
+
 // The problems of the run appear in both files in order, a rejected one
 // with its error line.
 TEST_P(ExampleCompanions, EveryProblemIsThereWithItsErrors) {
@@ -338,6 +438,38 @@ TEST(ResultsPage, IsWellFormedAndDrawsTheDeckToScale) {
   EXPECT_NEAR((x2 - x1) / (x3 - x1), 18.0 / 36.0, 0.01);
   // The span dimensions print the deck's lengths.
   for (const char* dim : {">7 ft<", ">18 ft<"}) EXPECT_NE(elevation.find(dim), std::string::npos) << dim;
+
+  // The moment envelope plot: its y axis read back from two tick labels,
+  // the highest point of the group I curves is the largest G1 MAX.+ of the
+  // cap moments table.
+  const std::string* moments = nullptr;
+  for (const auto& [label, svg] : svgs)
+    if (label == "Cap moment envelopes") moments = &svg;
+  ASSERT_NE(moments, nullptr);
+  const std::regex tick(R"re(<text x="[-0-9.]+" y="([-0-9.]+)" class="tick" text-anchor="end">([-0-9.]+)</text>)re");
+  std::vector<std::pair<double, double>> ticks;  // (pixel y, value)
+  for (auto it = std::sregex_iterator(moments->begin(), moments->end(), tick); it != std::sregex_iterator(); ++it)
+    ticks.emplace_back(std::stod((*it)[1]) - 3.0, std::stod((*it)[2]));  // labels sit 3 px below their line
+  ASSERT_GE(ticks.size(), 2u);
+  const double perPixel = (ticks.back().second - ticks.front().second) / (ticks.back().first - ticks.front().first);
+  const std::regex g1(R"re(<polyline points="([^"]+)" class="g1"/>)re");
+  double highest = 1e9;
+  for (auto it = std::sregex_iterator(moments->begin(), moments->end(), g1); it != std::sregex_iterator(); ++it) {
+    std::istringstream pts((*it)[1].str());
+    for (std::string xy; pts >> xy;) highest = std::min(highest, std::stod(xy.substr(xy.find(',') + 1)));
+  }
+  const double plottedMax = ticks.front().second + (highest - ticks.front().first) * perPixel;
+  const auto lines = testing::report_lines(r.report);
+  double tableMax = -1e9;
+  bool inTable = false;
+  for (const auto& l : lines) {
+    if (l.text.find("CAP MOMENTS AND SHEARS") != std::string::npos) inTable = true;
+    if (l.text.find("CAP DESIGN DATA") != std::string::npos) inTable = false;
+    const std::string& t = l.text;
+    if (inTable && t.size() > 80 && (t[0] == 'P' || t[0] == 'C') && std::isdigit(static_cast<unsigned char>(t[2])))
+      tableMax = std::max(tableMax, std::atof(t.substr(16, 10).c_str()));  // G1 MAX.+
+  }
+  EXPECT_NEAR(plottedMax, tableMax, 0.5);
 }
 
 // A real browser draws the page: headless Chromium takes a screenshot, which
