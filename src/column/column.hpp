@@ -27,4 +27,12 @@ struct ColumnCurvePoint {
 };
 ColumnCurvePoint column_capacity_at(const ColumnSectionData& sec, int axis, float P);
 
+// The curve of a kept section about one axis, n + 1 points from the
+// zero-axial-load point (out[0]) to the near-pure-compression point
+// (out[n]), at neutral-axis depths spaced evenly on a logarithmic scale
+// between theirs: each point is one evaluation of the section, no search.
+// Returns the number of points written, 0 for a section without status
+// Done or another axis.
+int column_capacity_curve(const ColumnSectionData& sec, int axis, int n, ColumnCurvePoint* out);
+
 }  // namespace bent

@@ -3,6 +3,7 @@
 #include "column/column.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "column/capacity.hpp"
@@ -86,6 +87,24 @@ ColumnCurvePoint column_capacity_at(const ColumnSectionData& rec, int axis, floa
   out.MT = p.MX;
   out.ML = p.MY;
   return out;
+}
+
+int column_capacity_curve(const ColumnSectionData& rec, int axis, int n, ColumnCurvePoint* out) {
+  if (rec.status != ColumnStatus::Done || (axis != column::kAxisT && axis != column::kAxisL) || n < 1) return 0;
+  auto sec = std::make_unique<column::Section>();
+  column::section_from_record(*sec, rec);
+  column::characteristic_points(*sec, axis);
+  const column::Point& top = sec->pts[axis][1];
+  const column::Point& bottom = sec->pts[axis][3];
+  const float ratio = top.c > bottom.c && bottom.c > 0.0f ? top.c / bottom.c : 1.0f;
+  for (int k = 0; k <= n; ++k) {
+    column::Point p = k == 0 ? bottom : top;
+    if (k > 0 && k < n)
+      p = column::point_at_depth(*sec, axis, bottom.c * std::pow(ratio, static_cast<float>(k) / static_cast<float>(n)),
+                                 sec->phif);
+    out[k] = {p.c, p.P, p.MX, p.MY};
+  }
+  return n + 1;
 }
 
 }  // namespace bent

@@ -17,7 +17,7 @@ namespace bent {
 
 namespace {
 
-using nlohmann::json;
+using data::json;
 
 const char* const kStyle = R"(
 body { font-family: sans-serif; margin: 1.5em; color: #000; background: #fff; }
@@ -121,8 +121,13 @@ std::string equilibrium_table(const Store& s) {
   return t + "</table>\n";
 }
 
-std::string figure(const std::string& caption, const std::string& drawing) {
-  return "<figure><figcaption>" + esc(caption) + "</figcaption>\n" + drawing + "</figure>\n";
+// Appends a drawing with its caption to the page text.
+void add_figure(std::string& page, std::string_view caption, const std::string& drawing) {
+  page += "<figure><figcaption>";
+  page += esc(caption);
+  page += "</figcaption>\n";
+  page += drawing;
+  page += "</figure>\n";
 }
 
 std::string message_lines(const std::vector<std::string>& messages) {
@@ -217,25 +222,26 @@ void Companions::problem_done(const Store& s) {
          "</span>";
   }
   h += "</p>\n";
-  if (s.reached >= R::Properties) h += figure("Bent elevation (to scale, feet)", draw::bent_elevation(s));
+  if (s.reached >= R::Properties) add_figure(h, "Bent elevation (to scale, feet)", draw::bent_elevation(s));
   if (loaded && hasCap) {
-    h += figure("Cap moments along the cap (as in CAP MOMENTS AND SHEARS)", draw::cap_moment_envelopes(s));
-    h += figure("Cap shears along the cap", draw::cap_shear_envelopes(s));
+    add_figure(h, "Cap moments along the cap (as in CAP MOMENTS AND SHEARS)", draw::cap_moment_envelopes(s));
+    add_figure(h, "Cap shears along the cap", draw::cap_shear_envelopes(s));
   }
   if (std::string strip = draw::cap_design_strip(s); !strip.empty())
-    h += figure("Cap design: steel provided at every point (bars above and below), stirrup spacing; "
-                "M, V or B marks a point that needed a greater depth",
-                strip);
+    add_figure(h,
+               "Cap design: steel provided at every point (bars above and below), stirrup spacing; "
+               "M, V or B marks a point that needed a greater depth",
+               strip);
   const std::vector<std::string> sections = draw::column_sections(s);
   if (!sections.empty()) {
     h += "<h3>Column sections: bars, interaction curves about both axes, critical loads (governing filled)</h3>\n";
-    for (const std::string& sec : sections) h += figure("", sec);
+    for (const std::string& sec : sections) add_figure(h, "", sec);
   }
   const std::vector<std::string> plans = draw::footing_plans(s);
   if (!plans.empty()) {
     h += "<h3>Footings: plan (the bent's plane across), bottom bars, corner pressures of the combination with the "
          "largest P1</h3>\n";
-    for (const std::string& plan : plans) h += figure("", plan);
+    for (const std::string& plan : plans) add_figure(h, "", plan);
   }
   if (analysed || s.fr.log.count > 0) {
     h += "<h3>Equilibrium of every load case</h3>\n" + equilibrium_table(s);
@@ -258,22 +264,22 @@ std::string Companions::page_text() const {
   return t + "</body>\n</html>\n";
 }
 
-std::string Companions::data_text() const {
+std::string Companions::data_text() {
   json doc;
   doc["format"] = kFormat;
   doc["program"] = "bentdesign";
   doc["input_file"] = inputName_;
   doc["run"] = {{"date", rundate_}, {"time", runtime_}};
   doc["problems"] = json::array();
-  for (const Problem& p : problems_) {
-    json o = p.data.is_null() ? json::object() : p.data;
+  for (Problem& p : problems_) {
+    json o = p.data.is_null() ? json::object() : std::move(p.data);
     o["number"] = p.number;
     o["title"] = p.title;
     o["status"] = !p.accepted ? "rejected" : (o.value("completed", false) ? "completed" : "stopped");
     o["messages"] = p.messages;
     doc["problems"].push_back(o);
   }
-  return doc.dump(1) + "\n";
+  return doc.dump() + "\n";
 }
 
 }  // namespace bent

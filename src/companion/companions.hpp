@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "companion/json_export.hpp"
 
 #include "io/fields.hpp"
 #include "store/problem_observer.hpp"
@@ -29,7 +29,7 @@ class Companions final : public RecordSink, public ProblemObserver {
   void problem_done(const Store& s) override;
 
   std::string page_text() const;  // the whole HTML page
-  std::string data_text() const;  // the whole JSON document
+  std::string data_text();        // the whole JSON document (once: it takes the problems' data)
 
   // Version of the data file's layout, in its `format` field.
   static constexpr const char* kFormat = "bentdesign-results/1";
@@ -39,7 +39,7 @@ class Companions final : public RecordSink, public ProblemObserver {
     std::string number, title;
     bool accepted = false;  // the reader accepted it (its stages ran)
     std::vector<std::string> messages;
-    nlohmann::json data;
+    data::json data;
     std::string section;  // the page's section, complete
   };
   Problem& current();

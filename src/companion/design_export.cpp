@@ -19,7 +19,7 @@ namespace bent {
 
 namespace {
 
-using nlohmann::json;
+using data::json;
 using svg::Point;
 
 bool cap_designed(const Store& s) {
@@ -32,11 +32,7 @@ bool footings_designed(const Store& s) {
   return s.reached == Store::Reached::Designs && (s.FTGOPT == 'D' || s.FTGOPT == 'I') && s.decks.footingWritten;
 }
 
-json fields(std::initializer_list<std::pair<const char*, float>> list) {
-  json o = json::object();
-  for (const auto& [name, v] : list) o[name] = data::number(v);
-  return o;
-}
+using data::fields;
 
 std::string label3(const char* l) { return std::string(l, 3); }
 
@@ -413,11 +409,12 @@ void draw_section(svg::Drawing& d, const ColumnSectionData& sec, float left, flo
 // the section's loads and the governing one.
 void draw_curve(svg::Drawing& d, const ColumnSectionData& sec, int axis, float left, float top, float w, float h) {
   std::vector<Point> curve;
-  const int n = 40;
+  constexpr int n = 40;
+  ColumnCurvePoint pts[n + 1];
+  const int count = column_capacity_curve(sec, axis, n, pts);
   float mmax = 1.0f;
-  for (int k = 0; k <= n; ++k) {
-    const float P = sec.phiP0 * static_cast<float>(k) / static_cast<float>(n);
-    const ColumnCurvePoint cp = column_capacity_at(sec, axis, P);
+  for (int k = 0; k < count; ++k) {
+    const ColumnCurvePoint& cp = pts[k];
     const float M = std::fabs(axis == 1 ? cp.MT : cp.ML);
     if (!std::isfinite(M) || !std::isfinite(cp.P)) continue;
     curve.push_back({M, cp.P});

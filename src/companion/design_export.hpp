@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "companion/json_export.hpp"
 
 #include "store/store.hpp"
 
@@ -22,7 +22,6 @@ struct DesignRatio {
 };
 
 namespace data {
-using nlohmann::json;
 json cap_design(const Store& s);
 json column_design(const Store& s);
 json footing_design(const Store& s);

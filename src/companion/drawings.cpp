@@ -16,11 +16,7 @@ namespace {
 
 using svg::Point;
 
-bool span_exists(const Store& s, int sp) {
-  if (sp == 1) return s.NCAN >= 1;
-  if (sp == s.NCOL + 1) return s.NCAN == 2;
-  return sp >= 2 && sp <= s.NCOL;
-}
+using data::span_exists;
 
 // Depth of the cap at distance u from the column end of a cantilever, or
 // from the nearer support of a haunched interior span.

@@ -1,6 +1,5 @@
 #include "companion/json_export.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
@@ -16,10 +15,7 @@ namespace bent::data {
 
 json number(float v) {
   if (!std::isfinite(v)) return nullptr;
-  char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf, v);
-  *res.ptr = '\0';
-  return std::strtod(buf, nullptr);
+  return v;
 }
 
 std::string text(const char* chars, int width) {
@@ -34,18 +30,6 @@ namespace {
 
 std::string one(char c) { return text(&c, 1); }
 
-using Field = std::pair<const char*, float>;
-json fields(std::initializer_list<Field> list) {
-  json o = json::object();
-  for (const auto& [name, v] : list) o[name] = number(v);
-  return o;
-}
-
-bool span_exists(const Store& s, int sp) {
-  if (sp == 1) return s.NCAN >= 1;
-  if (sp == s.NCOL + 1) return s.NCAN == 2;
-  return sp >= 2 && sp <= s.NCOL;
-}
 
 const char* span_role(const Store& s, int sp) {
   if (sp == 1) return "left cantilever";
@@ -54,6 +38,19 @@ const char* span_role(const Store& s, int sp) {
 }
 
 }  // namespace
+
+json fields(std::initializer_list<std::pair<const char*, float>> list, size_t more) {
+  json o = json::object();
+  o.get_ref<json::object_t&>().reserve(list.size() + more);
+  for (const auto& [name, v] : list) o.get_ref<json::object_t&>().emplace_back(name, number(v));
+  return o;
+}
+
+bool span_exists(const Store& s, int sp) {
+  if (sp == 1) return s.NCAN >= 1;
+  if (sp == s.NCOL + 1) return s.NCAN == 2;
+  return sp >= 2 && sp <= s.NCOL;
+}
 
 float column_x(const Store& s, int c) {
   float x = 0.0f;

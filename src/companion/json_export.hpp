@@ -4,17 +4,32 @@
 // objects the companion file collects.
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+#include <map>
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "store/store.hpp"
 
 namespace bent::data {
 
-using nlohmann::json;
+// JSON values whose reals are single precision, written as the shortest
+// decimal that reads back to the same float (0.3, not 0.30000001192...).
+using json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
-// A single-precision value as the shortest decimal that reads back to it
-// (so 0.3f is 0.3, not 0.30000001192...); null when it is not finite.
+// A single-precision value; null when it is not finite.
 json number(float v);
+
+// An object of named reals, in the order given (the extra room for the
+// keys a caller adds is reserved as well).
+json fields(std::initializer_list<std::pair<const char*, float>> list, size_t more = 8);
+
+// Whether span sp of the cap exists: a cantilever only when the bent has it.
+bool span_exists(const Store& s, int sp);
 
 // Text of a fixed-width character field, trailing blanks dropped.
 std::string text(const char* chars, int width);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
+#include <system_error>
 
 namespace bent::svg {
 
@@ -25,8 +26,8 @@ std::string escape(std::string_view text) {
 std::string num(float v, int decimals) {
   if (!std::isfinite(v)) return "0";
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(v));
-  std::string s(buf);
+  const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+  std::string s(buf, res.ec == std::errc() ? res.ptr : buf);
   if (s.find('.') != std::string::npos) {
     while (!s.empty() && s.back() == '0') s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();
@@ -116,9 +117,22 @@ void Drawing::arrow_down(Point tip, float length, std::string_view cls) {
 }
 
 std::string Drawing::str() const {
-  return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + num(width_) + " " + num(height_) +
-         "\" width=\"" + num(width_) + "\" height=\"" + num(height_) + "\" role=\"img\" aria-label=\"" +
-         escape(title_) + "\">\n<title>" + escape(title_) + "</title>\n" + body_ + "</svg>\n";
+  std::string out;
+  out.reserve(body_.size() + 256 + 2 * title_.size());
+  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 ";
+  out += num(width_) + " " + num(height_);
+  out += "\" width=\"";
+  out += num(width_);
+  out += "\" height=\"";
+  out += num(height_);
+  out += "\" role=\"img\" aria-label=\"";
+  out += escape(title_);
+  out += "\">\n<title>";
+  out += escape(title_);
+  out += "</title>\n";
+  out += body_;
+  out += "</svg>\n";
+  return out;
 }
 
 std::vector<float> nice_ticks(float lo, float hi, int count) {
