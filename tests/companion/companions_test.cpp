@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "frame/report_lines.hpp"
+#include "run/temp_files.hpp"
 
 namespace bent {
 namespace {
@@ -28,25 +29,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "bentcompanion-XXXXXX").string();
-    path = mkdtemp(tmpl.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  fs::path operator/(const std::string& name) const { return path / name; }
-};
+using testing::slurp;
+using testing::TempDir;
 
 struct ProgramRun {
   int status = -1;

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "run/temp_files.hpp"
+
 namespace bent {
 namespace {
 
@@ -19,12 +21,7 @@ namespace fs = std::filesystem;
 
 const char* const kBannerText = "KELMORA DEPARTMENT OF TRANSPORTATION";
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing::slurp;
 
 bool digits(const std::string& s, size_t at, size_t n) {
   for (size_t k = at; k < at + n; ++k) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "input/deck_fixture.hpp"
+#include "run/temp_files.hpp"
 
 namespace bent {
 namespace {
@@ -21,30 +22,9 @@ namespace fs = std::filesystem;
 const std::string kPrompts = " ENTER INPUT FILE NAME: ENTER OUTPUT FILE NAME:";
 const std::string kQuestion = " OUTPUT FILE ALREADY EXISTS.  DO YOU WISH TO DELETE IT [DEFAULT IS N]? (Y/N) \n";
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void spit(const fs::path& p, const std::string& text) {
-  std::ofstream out(p, std::ios::binary);
-  out << text;
-}
-
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "bentdesign-XXXXXX").string();
-    path = mkdtemp(tmpl.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  fs::path operator/(const std::string& name) const { return path / name; }
-};
+using testing::slurp;
+using testing::spit;
+using testing::TempDir;
 
 struct ProgramRun {
   int status = -1;
