@@ -75,6 +75,13 @@ int print_messages(Report& rep, const FootingResult& r, int from) {
                 vals);
         break;
       }
+      case FootingMsgKind::Uplift:
+        rep.put("('0','FOOTING',I2,' IS BEING GOVERNED BY UPLIFT OF',F7.3,' KIPS WITH',I3,' PILES')",
+                {m.footing, m.value, m.piles});
+        break;
+      case FootingMsgKind::MaxPiles:
+        rep.put("('0','MAXIMUM NUMBER OF PILES EXCEEDED IN FOOTING',I2)", {m.footing});
+        break;
       case FootingMsgKind::MomentExceedsSection:
         rep.put("('0','FOOTING',I2,1X,A4,' BARS: THE SECTION CANNOT DEVELOP THE MOMENT, NO BARS CHOSEN')",
                 {m.footing, text4(m.label)});
@@ -88,8 +95,8 @@ void print_same_as(Report& rep, int number, int same) {
   rep.put("('0','FOOTING',I2,' DESIGN SAME AS FOOTING',I2)", {number, same});
 }
 
-void print_pile_not_designed(Report& rep, int number) {
-  rep.put("('0','FOOTING',I2,' IS A PILE FOOTING: PILE FOOTINGS ARE NOT DESIGNED YET')", {number});
+void print_pile_count(Report& rep, const PileFootingResult& pile) {
+  rep.put("('0','NUMBER OF PILES =',I3,'  BP =',F6.3,'  DP =',F6.3)", {pile.NP, pile.BP, pile.DP});
 }
 
 void print_rotation_note(Report& rep) { rep.put("('0','**** NOTE: FOOTING SHOULD BE ROTATED 90 DEGREES ****')"); }

@@ -18,7 +18,8 @@ void print_results(Report& rep, int number, const FootingResult& r);
 int print_messages(Report& rep, const FootingResult& r, int from);
 
 void print_same_as(Report& rep, int number, int same);
-void print_pile_not_designed(Report& rep, int number);
+// The NUMBER OF PILES line of a pile footing.
+void print_pile_count(Report& rep, const PileFootingResult& pile);
 void print_rotation_note(Report& rep);
 void print_out_of_order(Report& rep, int number);
 void print_cannot_continue(Report& rep);
