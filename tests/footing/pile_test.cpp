@@ -410,6 +410,18 @@ TEST(PileSizing, BoundsEndTheFootingWithTheirMessage) {
     EXPECT_EQ(f.out.loadsAre[5], 7000.0f);
   }
   {
+    // Investigated at a zero spacing, the group has no section modulus: the
+    // footing fails instead of reporting loads that are not numbers.
+    SCOPED_TRACE("zero spacing");
+    const FootingConstants k = testing::pile_constants(false, false, 100.0f);
+    for (float ML : {0.0f, 100.0f}) {
+      FootingWork f = testing::footing(testing::pile_record(4, 8, 8, 3.0f, 0.0f, 2.5f), k, {combo('1', {300, 0, 0, ML, 0})});
+      EXPECT_FALSE(design_pile_footing(f, k));
+      EXPECT_EQ(count_messages(f.out, FootingMsgKind::Trouble), 1);
+      EXPECT_FALSE(f.out.pile.laidOut);
+    }
+  }
+  {
     // A record of 30 piles has no pattern.
     SCOPED_TRACE("30 piles in the record");
     const FootingConstants k = testing::pile_constants(false, false, 100.0f);
