@@ -48,7 +48,7 @@ void log_case(Store& s, ForcesBlock kind, std::string_view text, int group, int 
   rec = CaseRecord{};
   rec.kind = kind;
   const size_t len = text.size() < 16 ? text.size() : 16;
-  std::memcpy(rec.label, text.data(), len);
+  if (len > 0) std::memcpy(rec.label, text.data(), len);  // an empty label may have no data at all
   rec.label[len] = '\0';
   rec.group = group;
   rec.n = n;
