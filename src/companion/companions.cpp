@@ -38,7 +38,7 @@ svg .cap { fill: #d9d9d9; stroke: #000; stroke-width: 1.2; }
 svg .col { fill: #bfbfbf; stroke: #000; stroke-width: 1.2; }
 svg .ftg { fill: #a6a6a6; stroke: #000; stroke-width: 1.2; }
 svg .soil { stroke: #555; stroke-width: 1; stroke-dasharray: 6 3; }
-svg .pile { fill: #fff; stroke: #000; stroke-width: 1; }
+svg .pile { fill: #fff; stroke: #000; stroke-width: 1.2; }
 svg .load { stroke: #000; fill: #000; stroke-width: 1.2; }
 svg .dim { stroke: #444; stroke-width: 0.8; fill: none; }
 svg .dimtext, svg .small { font-size: 10px; fill: #000; }
@@ -65,6 +65,7 @@ svg .loadpt { fill: #fff; stroke: #000; stroke-width: 1; }
 svg .governing { fill: #000; stroke: #000; }
 svg .ftgplan { fill: #ececec; stroke: #000; stroke-width: 1.2; }
 svg .rebar { stroke: #666; stroke-width: 0.6; }
+svg .pileload { font-size: 9px; fill: #000; }
 @media print { body { margin: 0.5cm; } }
 )";
 

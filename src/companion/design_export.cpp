@@ -12,6 +12,7 @@
 #include "companion/json_export.hpp"
 #include "companion/svg.hpp"
 #include "designloads/designloads.hpp"
+#include "footing/footing_report.hpp"
 #include "io/fields.hpp"
 #include "store/bars.hpp"
 
@@ -72,23 +73,24 @@ const char* footing_status(FootingStatus st) {
     case FootingStatus::NotReached: return "not reached";
     case FootingStatus::Designed: return "designed";
     case FootingStatus::SameAs: return "same as";
-    case FootingStatus::PileNotDesigned: return "pile footing not designed";
     case FootingStatus::Failed: return "failed";
     case FootingStatus::OutOfOrder: return "data out of order";
   }
   return "";
 }
 
-const char* footing_message(FootingMsgKind k) {
-  switch (k) {
-    case FootingMsgKind::Unstable: return "unstable load condition";
-    case FootingMsgKind::SoilIterations: return "too many iterations to find the soil stress";
-    case FootingMsgKind::SideRatios: return "side ratios too restricting";
-    case FootingMsgKind::Trouble: return "trouble with the design, try a larger initial size";
-    case FootingMsgKind::LoadsAre: return "loads of the combination";
-    case FootingMsgKind::MomentExceedsSection: return "the section cannot develop the moment, no bars chosen";
+// A footing message as the report prints it, its lines joined.
+std::string footing_message(const FootingResult& r, const FootingMessage& m) {
+  RecordList lines;
+  write_message(lines, r, m);
+  std::string t;
+  for (const std::string& l : lines.records) {
+    std::string_view v = l.empty() ? std::string_view() : std::string_view(l).substr(1);
+    while (!v.empty() && v.front() == ' ' && !t.empty()) v.remove_prefix(1);
+    if (!t.empty()) t += ' ';
+    t += v;
   }
-  return "";
+  return t;
 }
 
 json combo_json(const FootingCombo& t) {
@@ -255,16 +257,20 @@ json footing_design(const Store& s) {
       o["design_loads"] = slots;
     }
     if (r.barsFilled) o["bars"] = {{"top", bar_row_json(r.top)}, {"bottom", bar_row_json(r.bot)}};
-    json msgs = json::array();
-    for (int m = 0; m < r.nmsg; ++m) {
-      json x = {{"kind", footing_message(r.msg[m].kind)}, {"footing", r.msg[m].footing}};
-      if (r.msg[m].kind == FootingMsgKind::LoadsAre) {
-        json l = json::array();
-        for (float v : r.loadsAre) l.push_back(number(v));
-        x["loads"] = l;
-      }
-      msgs.push_back(x);
+    if (r.FTYPE == 'P' && r.pile.laidOut) {
+      const PileFootingResult& pl = r.pile;
+      json pj = fields({{"BP", pl.BP}, {"DP", pl.DP}, {"PILCAP", pl.PILCAP}, {"PILUPL", pl.PILUPL}});
+      pj["NP"] = pl.NP;
+      pj["NP of the footing record"] = pl.NPrecord;
+      json piles = json::array();
+      for (int k = 0; k < pl.NP && k < kMaxPiles; ++k)
+        piles.push_back(fields({{"x", pl.x[k]}, {"y", pl.y[k]}, {"load", pl.load[k]}}));
+      pj["piles"] = piles;
+      pj["passes"] = pl.passes;
+      o["piles"] = pj;
     }
+    json msgs = json::array();
+    for (int m = 0; m < r.nmsg; ++m) msgs.push_back(footing_message(r, r.msg[m]));
     o["messages"] = msgs;
     ftgs.push_back(o);
   }
@@ -490,7 +496,7 @@ std::vector<std::string> footing_plans(const Store& s) {
       std::string t = format_record("('FOOTING',I2,': ')", {c}) + footing_status(r.status);
       if (r.status == FootingStatus::SameAs) t += format_record("(' FOOTING',I2)", {r.FSAME});
       for (int m = 0; m < r.nmsg; ++m)
-        if (r.msg[m].kind != FootingMsgKind::LoadsAre) t += std::string("; ") + footing_message(r.msg[m].kind);
+        if (r.msg[m].kind != FootingMsgKind::LoadsAre) t += "; " + footing_message(r, r.msg[m]);
       d.text({10.0f, 24.0f}, t, r.status == FootingStatus::Failed ? "failtext" : "label");
       out.push_back(d.str());
       continue;
@@ -525,6 +531,16 @@ std::vector<std::string> footing_plans(const Store& s) {
         }
       }
     }
+    const bool piles = r.FTYPE == 'P' && r.pile.laidOut;
+    if (piles) {
+      // Piles at x along B, y along D from the cap centre, with their loads
+      // under the combination with the largest P1.
+      for (int k = 0; k < r.pile.NP && k < kMaxPiles; ++k) {
+        const Point at = m.at(r.pile.y[k], r.pile.x[k]);
+        d.circle(at, std::max(4.0f, m.length(0.5f)), "pile");
+        d.text({at.x, at.y + 3.5f}, svg::num(r.pile.load[k], 1), "pileload", "middle");
+      }
+    }
     // Corner pressures of the combination with the largest P1 (slot 1):
     // P1 at (+B/2, +D/2), P2 at (-B/2, +D/2), P3 at (-B/2, -D/2), P4 at (+B/2, -D/2).
     const float* v = r.slot[1].state.v;
@@ -534,6 +550,7 @@ std::vector<std::string> footing_plans(const Store& s) {
     } corners[] = {{"P1", v[kP1], 1.0f, 1.0f}, {"P2", v[kP2], -1.0f, 1.0f}, {"P3", v[kP3], -1.0f, -1.0f},
                    {"P4", v[kP4], 1.0f, -1.0f}};
     for (const auto& k : corners) {
+      if (piles) break;  // a pile cap shows its piles' loads instead
       const Point at = m.at(k.dd * D / 2.0f, k.b * B / 2.0f);
       d.circle(at, 3.0f, "loadpt");
       d.text({at.x + (k.dd > 0 ? 6.0f : -6.0f), at.y + (k.b > 0 ? -6.0f : 14.0f)},
@@ -547,12 +564,15 @@ std::vector<std::string> footing_plans(const Store& s) {
     };
     line("B " + svg::num(B, 3) + " ft (vertical), D " + svg::num(D, 3) + " ft, T " + svg::num(r.T, 3) + " ft");
     line("P1/PA " + svg::num(r.P1PA, 3) + (r.P1PA > 1.0f ? "  EXCEEDS 1" : ""));
+    if (piles)
+      line(std::to_string(r.pile.NP) + " piles, BP " + svg::num(r.pile.BP, 3) + " ft, DP " + svg::num(r.pile.DP, 3) +
+           " ft; pile loads in kips, allowable " + svg::num(r.pile.PILCAP, 1));
     for (const FootingBarRow* row : {&r.top, &r.bot})
       if (row->count > 0)
         line(std::string(row == &r.top ? "TOP " : "BOT. ") + std::to_string(row->count) + " #" +
              std::to_string(row->size) + " @ " + svg::num(row->spacing, 3) + " in " + data::text(row->label, 4));
     const FootingCombo& t = r.slot[1].tag;
-    line(std::string("pressures: MAX.P1 combination, group ") + t.group + " " + data::text(t.LLID, 4) +
+    line(std::string(piles ? "pile loads" : "pressures") + ": MAX.P1 combination, group " + t.group + " " + data::text(t.LLID, 4) +
          (t.wind != 0.0f ? " wind " + svg::num(t.wind, 1) : ""));
     if (r.SYM == 2) line("turned 90 degrees for the design");
     out.push_back(d.str());

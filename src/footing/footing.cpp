@@ -5,6 +5,7 @@
 #include "designloads/deck.hpp"
 #include "footing/footing_report.hpp"
 #include "footing/footing_work.hpp"
+#include "footing/pile.hpp"
 #include "footing/reinforcement.hpp"
 #include "footing/spread.hpp"
 
@@ -33,6 +34,13 @@ bool finite_row(const FootingBarRow& b) {
 bool finite_slots(const FootingResult& r) {
   for (int s = 1; s <= kFootingSlots; ++s) {
     if (!finite_state(r.slot[s].state)) return false;
+  }
+  if (r.FTYPE == 'P') {
+    const PileFootingResult& p = r.pile;
+    if (!p.laidOut || !std::isfinite(p.BP) || !std::isfinite(p.DP)) return false;
+    for (int i = 0; i < p.NP; ++i) {
+      if (!std::isfinite(p.load[i])) return false;
+    }
   }
   return std::isfinite(r.B) && std::isfinite(r.D) && std::isfinite(r.T);
 }
@@ -127,10 +135,13 @@ void design_footings(Store& s, Report& rep) {
       ok = ok && report_sized_footing(rep, f, k, k.ALLSP, printed);
       if (ok && f.SYM == 2) print_rotation_note(rep);
     } else if (f.FTYPE == 'P') {
-      f.out.status = FootingStatus::PileNotDesigned;
-      print_pile_not_designed(rep, number);
-      result = f.out;
-      continue;
+      ok = design_pile_footing(f, k);
+      printed = print_messages(rep, f.out, printed);
+      ok = ok && report_sized_footing(rep, f, k, k.PILCAP, printed);
+      if (ok) {
+        print_pile_count(rep, f.out.pile);
+        if (f.SYM == 2) print_rotation_note(rep);
+      }
     } else {
       // Any other footing type is not designed.
       result = f.out;

@@ -9,9 +9,8 @@ namespace bent {
 
 // Runs when FTGOPT is 'D' or 'I' and the problem wrote its footing deck.
 // Reads the deck header, then each footing's record and load combinations;
-// designs spread footings (pile footings are reported as not designed yet),
-// prints the design loads and results tables, and keeps every footing's
-// results in s.footing.  A failed footing or a deck out of order ends the
+// designs spread and pile footings, prints the design loads and results
+// tables, and keeps every footing's results in s.footing.  A failed footing or a deck out of order ends the
 // stage with its message.
 void design_footings(Store& s, Report& rep);
 

@@ -51,36 +51,45 @@ void print_results(Report& rep, int number, const FootingResult& r) {
   rep.put(kResultsBottom, {b.AS, b.count, b.size, b.spacing, text4(b.label), b.MT, b.VB, b.VP, b.DS, b.FC});
 }
 
-int print_messages(Report& rep, const FootingResult& r, int from) {
-  for (int i = from; i < r.nmsg; ++i) {
-    const FootingMessage& m = r.msg[i];
-    switch (m.kind) {
-      case FootingMsgKind::Unstable:
-        rep.put("('0','UNSTABLE LOAD CONDITION ON FOOTING',I2)", {m.footing});
-        break;
-      case FootingMsgKind::SoilIterations:
-        rep.put("('0','TOO MANY ITERATIONS TO FIND SOIL STRESS FOR FOOTING',I2)", {m.footing});
-        break;
-      case FootingMsgKind::SideRatios:
-        rep.put("('0','SIDE RATIOS TOO RESTRICTING FOR FOOTING',I2)", {m.footing});
-        break;
-      case FootingMsgKind::Trouble:
-        rep.put("('0','HAVING TROUBLE WITH FOOTING',I2,' DESIGN, TRY LARGER',' INITIAL SIZE.')", {m.footing});
-        break;
-      case FootingMsgKind::LoadsAre: {
-        Vals vals;
-        for (float x : r.loadsAre) vals.add(x);
-        rep.put("('0','LOADS ARE:     PS        MTS       VTS       MLS  ','     VLS       PF        MTF       VTF"
-                "       MLF  ','     VLF'/'0',10X,10F10.3)",
-                vals);
-        break;
-      }
-      case FootingMsgKind::MomentExceedsSection:
-        rep.put("('0','FOOTING',I2,1X,A4,' BARS: THE SECTION CANNOT DEVELOP THE MOMENT, NO BARS CHOSEN')",
-                {m.footing, text4(m.label)});
-        break;
+void write_message(RecordSink& out, const FootingResult& r, const FootingMessage& m) {
+  switch (m.kind) {
+    case FootingMsgKind::Unstable:
+      write_layout(out, "('0','UNSTABLE LOAD CONDITION ON FOOTING',I2)", {m.footing});
+      break;
+    case FootingMsgKind::SoilIterations:
+      write_layout(out, "('0','TOO MANY ITERATIONS TO FIND SOIL STRESS FOR FOOTING',I2)", {m.footing});
+      break;
+    case FootingMsgKind::SideRatios:
+      write_layout(out, "('0','SIDE RATIOS TOO RESTRICTING FOR FOOTING',I2)", {m.footing});
+      break;
+    case FootingMsgKind::Trouble:
+      write_layout(out, "('0','HAVING TROUBLE WITH FOOTING',I2,' DESIGN, TRY LARGER',' INITIAL SIZE.')", {m.footing});
+      break;
+    case FootingMsgKind::LoadsAre: {
+      Vals vals;
+      for (float x : r.loadsAre) vals.add(x);
+      write_layout(out,
+                   "('0','LOADS ARE:     PS        MTS       VTS       MLS  ','     VLS       PF        MTF       VTF"
+                   "       MLF  ','     VLF'/'0',10X,10F10.3)",
+                   vals.span());
+      break;
     }
+    case FootingMsgKind::Uplift:
+      write_layout(out, "('0','FOOTING',I2,' IS BEING GOVERNED BY UPLIFT OF',F7.3,' KIPS WITH',I3,' PILES')",
+                   {m.footing, m.value, m.piles});
+      break;
+    case FootingMsgKind::MaxPiles:
+      write_layout(out, "('0','MAXIMUM NUMBER OF PILES EXCEEDED IN FOOTING',I2)", {m.footing});
+      break;
+    case FootingMsgKind::MomentExceedsSection:
+      write_layout(out, "('0','FOOTING',I2,1X,A4,' BARS: THE SECTION CANNOT DEVELOP THE MOMENT, NO BARS CHOSEN')",
+                   {m.footing, text4(m.label)});
+      break;
   }
+}
+
+int print_messages(Report& rep, const FootingResult& r, int from) {
+  for (int i = from; i < r.nmsg; ++i) write_message(rep, r, r.msg[i]);
   return r.nmsg > from ? r.nmsg : from;
 }
 
@@ -88,8 +97,8 @@ void print_same_as(Report& rep, int number, int same) {
   rep.put("('0','FOOTING',I2,' DESIGN SAME AS FOOTING',I2)", {number, same});
 }
 
-void print_pile_not_designed(Report& rep, int number) {
-  rep.put("('0','FOOTING',I2,' IS A PILE FOOTING: PILE FOOTINGS ARE NOT DESIGNED YET')", {number});
+void print_pile_count(Report& rep, const PileFootingResult& pile) {
+  rep.put("('0','NUMBER OF PILES =',I3,'  BP =',F6.3,'  DP =',F6.3)", {pile.NP, pile.BP, pile.DP});
 }
 
 void print_rotation_note(Report& rep) { rep.put("('0','**** NOTE: FOOTING SHOULD BE ROTATED 90 DEGREES ****')"); }

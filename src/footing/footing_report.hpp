@@ -17,8 +17,13 @@ void print_results(Report& rep, int number, const FootingResult& r);
 // returns the index after the last one printed.
 int print_messages(Report& rep, const FootingResult& r, int from);
 
+// One recorded message as the report prints it (its line or lines, with the
+// carriage control first), into any record sink.
+void write_message(RecordSink& out, const FootingResult& r, const FootingMessage& m);
+
 void print_same_as(Report& rep, int number, int same);
-void print_pile_not_designed(Report& rep, int number);
+// The NUMBER OF PILES line of a pile footing.
+void print_pile_count(Report& rep, const PileFootingResult& pile);
 void print_rotation_note(Report& rep);
 void print_out_of_order(Report& rep, int number);
 void print_cannot_continue(Report& rep);

@@ -162,11 +162,16 @@ void track_slot(FootingWork& f, int j, int s) {
   slot.tag = f.combo[f.current];
 }
 
-void note(FootingWork& f, FootingMsgKind kind, const char* label) {
+bool slot_filled(const FootingWork& f, int s) {
+  const float empty = s < kFootingSlots ? kEmptyHigh : kEmptyLow;
+  return f.out.slot[s].state.v[tracked_value(s)] != empty;
+}
+
+FootingMessage* note(FootingWork& f, FootingMsgKind kind, const char* label) {
   FootingResult& r = f.out;
   if (r.nmsg >= kFootingMessages) {
     ++r.droppedMsgs;
-    return;
+    return nullptr;
   }
   FootingMessage& m = r.msg[r.nmsg++];
   m.kind = kind;
@@ -174,6 +179,7 @@ void note(FootingWork& f, FootingMsgKind kind, const char* label) {
   if (label) {
     for (int i = 0; i < 4 && label[i] != '\0'; ++i) m.label[i] = label[i];
   }
+  return &m;
 }
 
 void note_loads(FootingWork& f) {

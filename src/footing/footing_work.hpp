@@ -42,6 +42,30 @@ struct SectionStresses {
   float VPC = 0;   // punching shear
 };
 
+// The pile group and pile cap of a pile footing: the layout, the cap
+// geometry that depends on it and on T, and the terms of the last pile load
+// computation, which the cap section forces use.
+struct PileCapWork {
+  int count = 0;          // piles
+  float BP = 0, DP = 0;   // spacing parameters, ft
+
+  // Cap geometry.
+  float hd = 0;                          // half the effective depth, ft
+  float LB = 0, LD = 0;                  // cantilevers from the column faces
+  float LBs = 0, LDs = 0;                // cantilevers beyond the beam shear sections
+  float eB1 = 0, eD1 = 0, eB2 = 0, eD2 = 0;  // pile rows beyond the column faces
+  float SB1 = 0, SB2 = 0, SD1 = 0, SD2 = 0;  // section moduli of the group, ft
+  float fpB1 = 0, fpD1 = 0, fpB2 = 0, fpD2 = 0;  // shares of the rows outside the punching section
+  float fvB1 = 0, fvD1 = 0, fvB2 = 0, fvD2 = 0;  // shares outside the beam shear sections
+
+  // Last pile load computation.
+  float MLt = 0, MTt = 0;  // moments at the cap base, kip-ft
+  float mB = 0, mD = 0;    // corner pile load from each moment, kips
+  float q = 0;             // load per pile from P and the weight, kips
+
+  int growthSteps = 0;  // growth steps of the pile group in this pass
+};
+
 struct FootingWork {
   int number = 0;  // footing number (counter of the stage)
   char FTYPE = ' ';
@@ -83,7 +107,9 @@ struct FootingWork {
   int current = 0;
   FootingLoadState st;
 
-  int thicknessSteps = 0;  // thickness increments of this footing
+  int thicknessSteps = 0;  // thickness increments of this footing (of this pass for a pile cap)
+
+  PileCapWork pile;  // pile footings only
 
   // Slots, bars, status and messages as the store keeps them.
   FootingResult out;
@@ -123,8 +149,13 @@ void track_slot(FootingWork& f, int j, int s);
 // The value a slot tracks (value index of the load state).
 int tracked_value(int slot);
 
-// Records a report line of the footing.
-void note(FootingWork& f, FootingMsgKind kind, const char* label = nullptr);
+// Whether slot s holds a combination since it was last emptied (its
+// tracked value is no longer the one it was emptied with).
+bool slot_filled(const FootingWork& f, int s);
+
+// Records a report line of the footing; returns it for its values, or
+// nullptr when the footing's table of lines is full.
+FootingMessage* note(FootingWork& f, FootingMsgKind kind, const char* label = nullptr);
 
 // Records the trouble line, the loads of the current combination and fails.
 // Always returns false.

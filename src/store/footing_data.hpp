@@ -11,7 +11,10 @@ namespace bent {
 constexpr int kFootingSlots = 7;      // critical load slots of a footing
 constexpr int kLoadStateSize = 16;    // values of a footing load state
 constexpr int kFootingCombos = 25;    // load combinations of a footing
-constexpr int kFootingMessages = 48;  // report lines a footing may record
+constexpr int kFootingMessages = 320; // report lines a footing may record (a pile footing
+                                      // may note an uplift line for every pile it adds)
+constexpr int kMaxPiles = 25;         // piles of the largest pile pattern
+constexpr int kPilePasses = 24;       // passes over the combinations a pile footing may make
 
 // Values of a load state (1-based, element 0 unused).
 enum LoadValue : int {
@@ -64,7 +67,6 @@ enum class FootingStatus : int {
   NotReached = 0,  // the stage ended before this footing
   Designed,        // designed or investigated, results complete
   SameAs,          // designed as footing FSAME
-  PileNotDesigned, // pile footing: not designed by this program yet
   Failed,          // design failed; the stage ended with it
   OutOfOrder       // its deck records were missing or out of order
 };
@@ -75,13 +77,38 @@ enum class FootingMsgKind : int {
   SideRatios,        // plan ratio cannot be restored
   Trouble,           // a bound of the sizing was reached
   LoadsAre,          // the loads of the current combination (loadsAre)
-  MomentExceedsSection   // a bar layer's moment is beyond what the section develops
+  MomentExceedsSection,  // a bar layer's moment is beyond what the section develops
+  Uplift,            // a pile was added because the smallest pile load was below the uplift allowed
+  MaxPiles           // more than 25 piles needed
 };
 
 struct FootingMessage {
   FootingMsgKind kind = FootingMsgKind::Trouble;
   int footing = 0;                       // footing number printed with the message
   char label[4] = {' ', ' ', ' ', ' '};  // bar placement of MomentExceedsSection
+  float value = 0;                       // Uplift: the smallest pile load P3, kips
+  int piles = 0;                         // Uplift: the pile count before the pile was added
+};
+
+// The pile group of a pile footing.  Coordinates are taken from the cap
+// centre, x along B and y along D, in the frame the footing was designed in
+// (turned 90 degrees when SYM. is 2).  The moments act so that the corner
+// pile at (+x, +y) carries the largest load P1, as in the design loads table.
+struct PileFootingResult {
+  int NP = 0;                 // piles of the final layout (NUMBER OF PILES)
+  int NPrecord = 0;           // NP of the footing record
+  float BP = 0, DP = 0;       // spacing parameters of the final layout, ft
+  float XB = 0, XD = 0;       // outer pile rows at XB BP and XD DP from the centre
+  float XB2 = 0, XD2 = 0;     // second rows (0: none)
+  float x[kMaxPiles] = {};    // pile centres, ft
+  float y[kMaxPiles] = {};
+  float load[kMaxPiles] = {}; // pile loads under the combination of slot 1 (MAX.P1), kips
+  float PILCAP = 0;           // allowable pile load, kips (slot 1 compares with it times its GF)
+  float PILUPL = 0;           // allowable uplift: the smallest pile load allowed, kips
+  int passes = 0;             // passes over the combinations (a pass restarts when both the
+                              // pile count and the thickness rose)
+  int passFrom[kPilePasses + 1] = {};  // pile count each pass started from (1 .. passes)
+  bool laidOut = false;       // coordinates and loads are filled
 };
 
 struct FootingResult {
@@ -90,12 +117,13 @@ struct FootingResult {
   int FSAME = 0;
   int SYM = 0;                // 2: turned 90 degrees for the design (note printed)
   float B = 0, D = 0, T = 0;  // final size, ft
-  float P1PA = 0;             // largest corner pressure over its allowable
+  float P1PA = 0;             // largest corner pressure (pile load) over its allowable
   int ncombo = 0;             // load combinations read
   FootingCriticalSlot slot[kFootingSlots + 1];  // slots 1 .. 7
   bool slotsFilled = false;   // the DESIGN LOADS table was printed
   FootingBarRow top, bot;
   bool barsFilled = false;    // the ANALYSIS/DESIGN RESULTS table was printed
+  PileFootingResult pile;     // pile footings: the pile group and its loads
   float loadsAre[10] = {};    // service then factored loads of the LOADS ARE line
   FootingMessage msg[kFootingMessages];
   int nmsg = 0;

@@ -26,6 +26,49 @@ inline FootingConstants constants(bool loadFactor, bool design, float ALLSP = 5.
   return footing_constants(h, loadFactor ? 'L' : 'S', design ? 'D' : 'I');
 }
 
+// The same with the pile values: edge distance 1.25 ft, spacings 2.5 to 5
+// ft, piles embedded 1 ft, the given pile capacity and allowable uplift
+// (the smallest pile load allowed).
+inline FootingConstants pile_constants(bool loadFactor, bool design, float PILCAP, float PILUPL = 0.0f) {
+  FootingHeader h;
+  h.type = 1;
+  h.N = 8.0f;
+  h.FPC = 4.0f;
+  h.FY = 60.0f;
+  h.FC = 1.6f;
+  h.FS = 24.0f;
+  h.nftg = 1;
+  h.SOILWT = 0.11f;
+  h.ALLSP = 5.0f;
+  h.RBCLR = 3.0f;
+  h.EDGE = 1.25f;
+  h.MINPSP = 2.5f;
+  h.MAXPSP = 5.0f;
+  h.PDEPTH = 1.0f;
+  h.PILCAP = PILCAP;
+  h.PILUPL = PILUPL;
+  return footing_constants(h, loadFactor ? 'L' : 'S', design ? 'D' : 'I');
+}
+
+// A pile cap B x D x T on NP piles at spacings BP, DP under a CB x CD
+// column, no soil on it, thickening by 0.25 ft.
+inline FootingRec pile_record(int NP, float B, float D, float T, float BP = 0.0f, float DP = 0.0f, float CB = 2.0f,
+                              float CD = 2.0f) {
+  FootingRec r;
+  r.type = 2;
+  r.FTYPE = 'P';
+  r.B = B;
+  r.D = D;
+  r.T = T;
+  r.CB = CB;
+  r.CD = CD;
+  r.NP = NP;
+  r.BP = BP;
+  r.DP = DP;
+  r.DELT = 0.25f;
+  return r;
+}
+
 // A spread footing B x D x T on a CB x CD column, no soil on it, growing by
 // 0.5 ft in plan and 0.25 ft in thickness, plan ratios up to 2.
 inline FootingRec spread_record(float B, float D, float T, float CB = 2.0f, float CD = 2.0f) {
@@ -61,7 +104,7 @@ inline FootingWork footing(const FootingRec& r, const FootingConstants& k, std::
   FootingWork f = start_footing(r, 1, k);
   for (const FootingCombo& c : combos) f.combo[++f.ncombo] = c;
   reset_slots(f);
-  plan_geometry(f, k);
+  if (r.FTYPE != 'P') plan_geometry(f, k);
   return f;
 }
 

@@ -1,6 +1,7 @@
 // The footing stage from its deck to its report lines: the worked lines of
-// a footing, the page rule, "same as" and pile footings, the 90-degree
-// turn, a failed footing and a deck out of order ending the stage.
+// a spread footing and of a pile cap, the page rule, "same as" and pile
+// footings, the 90-degree turn, the uplift and pile count lines, failed
+// footings and a deck out of order ending the stage.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -38,13 +39,14 @@ FootingRec spread(float B, float D, float T, float CB = 2.0f, float CD = 2.0f) {
 }
 
 // A problem whose footing deck holds the given footings; service load
-// design unless lfd, investigation unless design.
+// design unless lfd, investigation unless design; piles of PILCAP kips at
+// spacings of 2.5 to 5 ft, no uplift allowed.
 struct Stage {
   std::unique_ptr<Store> s = std::make_unique<Store>();
   Report rep;
   int footings = 0;
 
-  Stage(bool lfd, bool design, int nftg) {
+  Stage(bool lfd, bool design, int nftg, float PILCAP = 100.0f) {
     rep.keep_copy(true);
     s->METHOD = lfd ? 'L' : 'S';
     s->FTGOPT = design ? 'D' : 'I';
@@ -58,6 +60,12 @@ struct Stage {
     h.SOILWT = 0.11f;
     h.ALLSP = 5.0f;
     h.RBCLR = 3.0f;
+    h.EDGE = 1.25f;
+    h.MINPSP = 2.5f;
+    h.MAXPSP = 5.0f;
+    h.PDEPTH = 1.0f;
+    h.PILCAP = PILCAP;
+    h.PILUPL = 0.0f;
     put_footing_header(s->decks.footing, h);
   }
   void add(FootingRec r, const std::vector<Load>& loads) {
@@ -80,6 +88,13 @@ struct Stage {
   }
 };
 
+// A report record: carriage control '0', n blanks and the text.
+std::string line0(int n, const std::string& text = "") {
+  std::string r(static_cast<std::size_t>(n) + 1, ' ');
+  r[0] = '0';
+  return r + text;
+}
+
 int find(const std::vector<std::string>& recs, const std::string& text, int from = 0) {
   for (int i = from; i < static_cast<int>(recs.size()); ++i) {
     if (recs[i].find(text) != std::string::npos) return i;
@@ -98,20 +113,20 @@ TEST(FootingStage, WorkedFootingLines) {
   const auto recs = st.run();
   ASSERT_EQ(recs.size(), 15u);
   EXPECT_EQ(recs[0], "1");
-  EXPECT_EQ(recs[1], "0" + std::string(55, ' ') + "FOOTING 1 DESIGN LOADS");
+  EXPECT_EQ(recs[1], line0(55, "FOOTING 1 DESIGN LOADS"));
   EXPECT_EQ(recs[2], "0F G LLID   WC  ES  C  S       P        MT      VT       ML      VL      P4      P3      P2      P1"
                      "      MTF     VBF     VPF     LOAD");
   const std::string loads = "01 1 LL1   0.0              400.000    0.000   0.000    0.000   0.000"
                             "   4.300   4.300   4.300   4.300  32.000   9.125  23.172  ";
   const char* labels[7] = {"MAX.P1", "MAX.MT", "MAX.VT", "MAX.VP", "MAX.ML", "MAX.VL", "MAX.P3"};
   for (int s = 0; s < 7; ++s) EXPECT_EQ(recs[3 + s], loads + labels[s]);
-  EXPECT_EQ(recs[10], "0" + std::string(35, ' ') + "FOOTING 1 ANALYSIS/DESIGN RESULTS");
+  EXPECT_EQ(recs[10], line0(35, "FOOTING 1 ANALYSIS/DESIGN RESULTS"));
   EXPECT_EQ(recs[11], "0     FOOTING SIZE             *   BAR REINFORCEMENT STEEL     *         SECTION CAPACITIES         *");
   EXPECT_EQ(recs[12], "0   B       D       T    P1/PA   AS   NO.SIZE  SPAC. PLACEMENT    MT.     VB      VP      DS      FC");
   // 4.3 / 5 = 0.860; equal moments: the longitudinal bars at the bottom.
   EXPECT_EQ(recs[13].substr(0, 30), "010.000  10.000   2.000  0.860");
   EXPECT_EQ(recs[13].substr(52, 10), "  TOP TRAN");
-  EXPECT_EQ(recs[14].substr(0, 30), "0" + std::string(29, ' '));
+  EXPECT_EQ(recs[14].substr(0, 30), line0(29));
   EXPECT_EQ(recs[14].substr(52, 10), "  BOT.LONG");
 
   const FootingResult& r = st.s->footing.ftg[1];
@@ -120,6 +135,98 @@ TEST(FootingStage, WorkedFootingLines) {
   EXPECT_EQ(std::string(r.bot.label, 4), "LONG");
   EXPECT_GT(r.bot.FC, 0.0f);  // service load design reports the concrete stress
   EXPECT_NEAR(r.slot[4].state.v[kMaxVP], 23.172, 1e-3);
+}
+
+FootingRec pile(int NP, float B, float D, float T, float BP = 0.0f, float DP = 0.0f) {
+  FootingRec r = spread(B, D, T);
+  r.FTYPE = 'P';
+  r.NP = NP;
+  r.BP = BP;
+  r.DP = DP;
+  return r;
+}
+
+TEST(FootingStage, WorkedPileCapLines) {
+  // An 8 x 8 x 3 ft cap on 4 piles at +-2.5 ft under a 2 x 2 ft column,
+  // 400 kips concentric, investigated by service load design with piles of
+  // 100 kips: (400 + 28.8) / 4 = 107.2 kips on every pile, P1/PA 1.072.
+  // The cap is 24 in above the pile tops, d = 20.625 in.  The two piles of
+  // a side lie 1.5 ft beyond the column face: 2 x 107.2 x 1.5 / 8 - 0.45 x
+  // 3^2 / 2 = 38.175 kip-ft/ft; 0.28125 of each lies beyond d: 2 x 107.2 x
+  // 0.28125 / 8 - 0.45 x 1.28125 = 6.961 kips/ft; all four are outside the
+  // punching perimeter of 4 x 3.71875 ft: (428.8 - 0.45 (64 - 3.71875^2)) /
+  // 14.875 = 27.309 kips/ft.
+  Stage st(false, false, 1, 100.0f);
+  st.add(pile(4, 8, 8, 3, 2.5f, 2.5f), {{'1', "LL1 ", 400, 0, 0, 0, 0}});
+  const auto recs = st.run();
+  ASSERT_EQ(recs.size(), 16u);
+  EXPECT_EQ(recs[0], "1");
+  EXPECT_EQ(recs[1], line0(55, "FOOTING 1 DESIGN LOADS"));
+  const std::string loads = "01 1 LL1   0.0              400.000    0.000   0.000    0.000   0.000"
+                            " 107.200 107.200 107.200 107.200  38.175   6.961  27.309  ";
+  const char* labels[7] = {"MAX.P1", "MAX.MT", "MAX.VT", "MAX.VP", "MAX.ML", "MAX.VL", "MAX.P3"};
+  for (int s = 0; s < 7; ++s) EXPECT_EQ(recs[3 + s], loads + labels[s]);
+  EXPECT_EQ(recs[10], line0(35, "FOOTING 1 ANALYSIS/DESIGN RESULTS"));
+  EXPECT_EQ(recs[13].substr(0, 30), "0 8.000   8.000   3.000  1.072");
+  EXPECT_EQ(recs[15], "0NUMBER OF PILES =  4  BP = 2.500  DP = 2.500");
+  const FootingResult& r = st.s->footing.ftg[1];
+  EXPECT_EQ(r.status, FootingStatus::Designed);
+  EXPECT_NEAR(r.P1PA, 1.072, 1e-6);
+  EXPECT_EQ(r.pile.NP, 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(std::fabs(r.pile.x[i]), 2.5f);
+    EXPECT_EQ(std::fabs(r.pile.y[i]), 2.5f);
+    EXPECT_NEAR(r.pile.load[i], 107.2, 1e-4);
+  }
+}
+
+TEST(FootingStage, PileFootingLines) {
+  {
+    // A record of 2 piles is designed with 4; turned, the cap ends with the
+    // pile count and then the rotation note.
+    Stage st(true, true, 1, 100.0f);
+    FootingRec r = pile(2, 0, 0, 3);
+    r.SYM = 2;
+    st.add(r, {{'1', "LL1 ", 300, 20, 1, 0, 0, 420, 28, 1.4f, 0, 0}});
+    const auto recs = st.run();
+    ASSERT_GE(recs.size(), 2u);
+    EXPECT_EQ(recs[recs.size() - 2], "0NUMBER OF PILES =  4  BP = 1.250  DP = 1.250");
+    EXPECT_EQ(recs.back(), "0**** NOTE: FOOTING SHOULD BE ROTATED 90 DEGREES ****");
+    // The transverse moment is designed as a longitudinal one.
+    EXPECT_EQ(recs[find(recs, "MAX.P1")].substr(26, 43), "  300.000    0.000   0.000   20.000   1.000");
+  }
+  {
+    // The smallest pile load governs: the uplift line comes before the
+    // tables.  At 2.5 ft spacings both ways the 7.5 ft square cap, 4.1 ft
+    // thick, weighs 34.594 kips: (84.594) / 4 - 300 / 10 = -8.852 kips.
+    Stage st(false, true, 1, 200.0f);
+    FootingRec r = pile(4, 0, 0, 4.1f);
+    r.DELT = 0.0f;
+    st.add(r, {{'1', "LL1 ", 50, 0, 0, 300, 0}});
+    const auto recs = st.run();
+    ASSERT_GE(recs.size(), 2u);
+    EXPECT_EQ(recs[0], "0FOOTING 1 IS BEING GOVERNED BY UPLIFT OF -8.852 KIPS WITH  4 PILES");
+    const int table = find(recs, "FOOTING 1 DESIGN LOADS");
+    ASSERT_GT(table, 1);
+    for (int i = 0; i < table - 1; ++i) EXPECT_EQ(recs[i].substr(0, 41), "0FOOTING 1 IS BEING GOVERNED BY UPLIFT OF");
+    EXPECT_EQ(recs.back().substr(0, 18), "0NUMBER OF PILES =");
+    EXPECT_EQ(st.s->footing.ftg[1].status, FootingStatus::Designed);
+  }
+}
+
+TEST(FootingStage, TooManyPilesEndTheStage) {
+  Stage st(false, true, 2, 100.0f);
+  st.add(pile(4, 0, 0, 6), {{'1', "LL1 ", 5000, 0, 0, 0, 0, 7000, 0, 0, 0, 0}});
+  st.add(pile(4, 0, 0, 3), {{'1', "LL1 ", 300, 0, 0, 0, 0}});
+  const auto recs = st.run();
+  ASSERT_EQ(recs.size(), 4u);
+  EXPECT_EQ(recs[0], "0MAXIMUM NUMBER OF PILES EXCEEDED IN FOOTING 1");
+  EXPECT_EQ(recs[1].substr(0, 20), "0LOADS ARE:     PS  ");
+  EXPECT_EQ(recs[2].substr(0, 21), "0            5000.000");
+  EXPECT_EQ(recs[3], "0ERROR, CANNOT CONTINUE.  REVISE FOOTING SIZE");
+  EXPECT_EQ(st.s->footing.ftg[1].status, FootingStatus::Failed);
+  EXPECT_EQ(st.s->footing.ftg[2].status, FootingStatus::NotReached);
+  EXPECT_TRUE(st.s->footing.errorEnded);
 }
 
 TEST(FootingStage, OddFootingsStartAPageSameAsAndPileFootings) {
@@ -137,7 +244,13 @@ TEST(FootingStage, OddFootingsStartAPageSameAsAndPileFootings) {
   ASSERT_GT(first, 0);
   EXPECT_EQ(recs[first - 1], "1");
   EXPECT_GT(find(recs, "FOOTING 2 DESIGN SAME AS FOOTING 1"), first);
-  EXPECT_EQ(recs[find(recs, "FOOTING 3 IS A PILE FOOTING")], "0FOOTING 3 IS A PILE FOOTING: PILE FOOTINGS ARE NOT DESIGNED YET");
+  // Footing 3, a pile cap, starts a page and ends with its pile count.
+  const int third = find(recs, "FOOTING 3 DESIGN LOADS");
+  ASSERT_GT(third, 0);
+  EXPECT_EQ(recs[third - 1], "1");
+  const int piles = find(recs, "NUMBER OF PILES", third);
+  ASSERT_GT(piles, find(recs, "FOOTING 3 ANALYSIS/DESIGN RESULTS"));
+  EXPECT_EQ(recs[piles], "0NUMBER OF PILES =  4  BP = 1.250  DP = 1.250");
   // Footing 4 is even: its table follows on the same page.
   const int fourth = find(recs, "FOOTING 4 DESIGN LOADS");
   ASSERT_GT(fourth, 0);
@@ -148,7 +261,8 @@ TEST(FootingStage, OddFootingsStartAPageSameAsAndPileFootings) {
   EXPECT_EQ(recs[find(recs, "  BOT.", fourth)].substr(94), "  0.000");
   const FootingData& d = st.s->footing;
   EXPECT_EQ(d.ftg[2].status, FootingStatus::SameAs);
-  EXPECT_EQ(d.ftg[3].status, FootingStatus::PileNotDesigned);
+  EXPECT_EQ(d.ftg[3].status, FootingStatus::Designed);
+  EXPECT_EQ(d.ftg[3].pile.NP, 4);
   EXPECT_EQ(d.ftg[4].status, FootingStatus::Designed);
   EXPECT_FALSE(d.errorEnded);
 }
