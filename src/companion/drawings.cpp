@@ -59,7 +59,42 @@ std::vector<Point> span_profile(const Store& s, int sp) {
 
 float column_bottom_depth(const Store& s, int c) { return s.col.I[c] == 'V' ? s.col.DB[c] : s.col.DT[c]; }
 
-float footing_width(const Store& s, int c) { return s.FTGOPT != ' ' ? s.ftg.D[c] : 0.0f; }
+// A footing as the elevation shows it: its width in the bent's plane, its
+// thickness and, for a pile cap, the distinct pile positions across that
+// width.  The designed size where the footing design ran (a footing designed
+// the same as another takes that one's), else the footing card's.
+struct FootingView {
+  float width = 0.0f, T = 0.0f;
+  bool pile = false;
+  std::vector<float> piles;  // offsets of the pile rows from the footing centre, ft
+};
+
+constexpr float kPileLength = 6.0f;  // length of the piles drawn below a pile cap, ft (schematic)
+
+FootingView footing_view(const Store& s, int c) {
+  FootingView v;
+  if (s.FTGOPT == ' ') return v;
+  v.width = s.ftg.D[c];
+  v.T = s.ftg.T[c];
+  v.pile = s.ftg.FTYPE[c] == 'P';
+  if (s.reached != Store::Reached::Designs || !s.decks.footingWritten || c > s.footing.nftg) return v;
+  const FootingResult* r = &s.footing.ftg[c];
+  if (r->status == FootingStatus::SameAs && r->FSAME >= 1 && r->FSAME <= kMaxCol) r = &s.footing.ftg[r->FSAME];
+  if (r->status != FootingStatus::Designed) return v;
+  // A footing turned for the design has its B in the bent's plane.
+  const bool turned = r->SYM == 2;
+  v.width = turned ? r->B : r->D;
+  v.T = r->T;
+  if (r->FTYPE == 'P' && r->pile.laidOut) {
+    for (int k = 0; k < r->pile.NP && k < kMaxPiles; ++k) {
+      const float at = turned ? r->pile.x[k] : r->pile.y[k];
+      bool seen = false;
+      for (float q : v.piles) seen = seen || std::fabs(q - at) < 0.01f;
+      if (!seen) v.piles.push_back(at);
+    }
+  }
+  return v;
+}
 
 }  // namespace
 
@@ -73,10 +108,11 @@ std::string bent_elevation(const Store& s) {
     if (span_exists(s, sp)) ytop = std::max(ytop, s.cap.DE[sp] / 2.0f);
   for (int c = 1; c <= ncol; ++c) {
     const float base = data::column_x(s, c) + s.colp.HX[c];
-    const float half = std::max(footing_width(s, c), column_bottom_depth(s, c)) / 2.0f;
+    const FootingView f = footing_view(s, c);
+    const float half = std::max(f.width, column_bottom_depth(s, c)) / 2.0f;
     x0 = std::min(x0, base - half);
     x1 = std::max(x1, base + half);
-    ybot = std::min(ybot, -s.colp.HV[c] - (s.FTGOPT != ' ' ? s.ftg.T[c] : 0.0f));
+    ybot = std::min(ybot, -s.colp.HV[c] - f.T - (f.piles.empty() ? 0.0f : kPileLength));
   }
   const float margin = 0.06f * (x1 - x0) + 1.0f;
   const float W = 900.0f, H = 460.0f;
@@ -87,9 +123,12 @@ std::string bent_elevation(const Store& s) {
   for (int c = 1; c <= ncol && s.FTGOPT != ' '; ++c) {
     const float bx = data::column_x(s, c) + s.colp.HX[c];
     const float top = -s.colp.HV[c];
-    const float D = s.ftg.D[c], T = s.ftg.T[c];
+    const FootingView f = footing_view(s, c);
+    const float D = f.width, T = f.T;
+    for (float q : f.piles)
+      d.rect(m.x(bx + q - 0.5f), m.y(top - T), m.length(1.0f), m.height(kPileLength), "pile");
     if (D > 0.0f && T > 0.0f) {
-      d.rect(m.x(bx - D / 2.0f), m.y(top), m.length(D), m.height(T), s.ftg.FTYPE[c] == 'P' ? "ftg pilecap" : "ftg");
+      d.rect(m.x(bx - D / 2.0f), m.y(top), m.length(D), m.height(T), f.pile ? "ftg pilecap" : "ftg");
       if (s.ftg.SHT[c] > 0.0f)
         d.line(m.at(bx - D / 2.0f - 1.0f, top + s.ftg.SHT[c]), m.at(bx + D / 2.0f + 1.0f, top + s.ftg.SHT[c]),
                "soil");
