@@ -9,9 +9,12 @@
 
 namespace bent::testing {
 
-// f'c 4 ksi, fy 60 ksi, fc 1.6 ksi, fs 24 ksi, n 8; soil 0.11 kcf; allowable
-// soil pressure 5 ksf; 3 in cover.
-inline FootingConstants constants(bool loadFactor, bool design, float ALLSP = 5.0f) {
+// The footing deck header of the tests: f'c 4 ksi, fy 60 ksi, fc 1.6 ksi, fs
+// 24 ksi, n 8; soil 0.11 kcf; allowable soil pressure 5 ksf; 3 in cover;
+// piles with an edge distance of 1.25 ft, spacings 2.5 to 5 ft, embedded
+// 1 ft, the given capacity and allowable uplift (the smallest pile load
+// allowed).
+inline FootingHeader test_header(int nftg = 1, float ALLSP = 5.0f, float PILCAP = 0.0f, float PILUPL = 0.0f) {
   FootingHeader h;
   h.type = 1;
   h.N = 8.0f;
@@ -19,27 +22,9 @@ inline FootingConstants constants(bool loadFactor, bool design, float ALLSP = 5.
   h.FY = 60.0f;
   h.FC = 1.6f;
   h.FS = 24.0f;
-  h.nftg = 1;
+  h.nftg = nftg;
   h.SOILWT = 0.11f;
   h.ALLSP = ALLSP;
-  h.RBCLR = 3.0f;
-  return footing_constants(h, loadFactor ? 'L' : 'S', design ? 'D' : 'I');
-}
-
-// The same with the pile values: edge distance 1.25 ft, spacings 2.5 to 5
-// ft, piles embedded 1 ft, the given pile capacity and allowable uplift
-// (the smallest pile load allowed).
-inline FootingConstants pile_constants(bool loadFactor, bool design, float PILCAP, float PILUPL = 0.0f) {
-  FootingHeader h;
-  h.type = 1;
-  h.N = 8.0f;
-  h.FPC = 4.0f;
-  h.FY = 60.0f;
-  h.FC = 1.6f;
-  h.FS = 24.0f;
-  h.nftg = 1;
-  h.SOILWT = 0.11f;
-  h.ALLSP = 5.0f;
   h.RBCLR = 3.0f;
   h.EDGE = 1.25f;
   h.MINPSP = 2.5f;
@@ -47,7 +32,17 @@ inline FootingConstants pile_constants(bool loadFactor, bool design, float PILCA
   h.PDEPTH = 1.0f;
   h.PILCAP = PILCAP;
   h.PILUPL = PILUPL;
-  return footing_constants(h, loadFactor ? 'L' : 'S', design ? 'D' : 'I');
+  return h;
+}
+
+// Stage constants of the two methods for a spread footing.
+inline FootingConstants constants(bool loadFactor, bool design, float ALLSP = 5.0f) {
+  return footing_constants(test_header(1, ALLSP), loadFactor ? 'L' : 'S', design ? 'D' : 'I');
+}
+
+// The same with the pile values.
+inline FootingConstants pile_constants(bool loadFactor, bool design, float PILCAP, float PILUPL = 0.0f) {
+  return footing_constants(test_header(1, 5.0f, PILCAP, PILUPL), loadFactor ? 'L' : 'S', design ? 'D' : 'I');
 }
 
 // A pile cap B x D x T on NP piles at spacings BP, DP under a CB x CD

@@ -11,6 +11,7 @@
 
 #include "designloads/deck.hpp"
 #include "footing/footing.hpp"
+#include "footing/footing_fixture.hpp"
 #include "footing/footing_work.hpp"
 #include "input/deck_fixture.hpp"
 
@@ -50,22 +51,7 @@ struct Stage {
     rep.keep_copy(true);
     s->METHOD = lfd ? 'L' : 'S';
     s->FTGOPT = design ? 'D' : 'I';
-    FootingHeader h;
-    h.N = 8.0f;
-    h.FPC = 4.0f;
-    h.FY = 60.0f;
-    h.FC = 1.6f;
-    h.FS = 24.0f;
-    h.nftg = nftg;
-    h.SOILWT = 0.11f;
-    h.ALLSP = 5.0f;
-    h.RBCLR = 3.0f;
-    h.EDGE = 1.25f;
-    h.MINPSP = 2.5f;
-    h.MAXPSP = 5.0f;
-    h.PDEPTH = 1.0f;
-    h.PILCAP = PILCAP;
-    h.PILUPL = 0.0f;
+    const FootingHeader h = testing::test_header(nftg, 5.0f, PILCAP);
     put_footing_header(s->decks.footing, h);
   }
   void add(FootingRec r, const std::vector<Load>& loads) {
