@@ -55,13 +55,13 @@ void design_columns(Store& s, Report& rep) {
       ColumnSectionData& d = cd.sec[c][e];
       column::design_section(s, rec, c, e, *sec, d);
       if (d.status == ColumnStatus::InputError) {
-        column::print_input_error(rep, c, e);
+        s.msgs.add_column(MessageKind::Failure, c, e, column::print_input_error(rep, c, e));
         cd.errorColumn = c;
         cd.errorSection = e;
         return;
       }
       if (d.status == ColumnStatus::Unstable) {
-        column::print_unstable(rep, page, c, e, d);
+        s.msgs.add_column(MessageKind::Failure, c, e, column::print_unstable(rep, page, c, e, d));
       } else {
         printed_bar_numbers(d);
         column::print_section_line(rep, page, c, e, s.fr.colList[c][e].slot[d.slot], d);

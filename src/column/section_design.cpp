@@ -251,6 +251,9 @@ void design_section(const Store& st, int& rec, int c, int e, Section& s, ColumnS
   }
   keep_rows(s, out);
   if (s.searchLimit) return stop(out, ColumnStatus::Unstable, ColumnReason::SearchLimit);
+  // A capacity that is not a finite number is no rating: with loads beyond
+  // any real section the capacity searches overflow.
+  if (!rows_finite(s)) return stop(out, ColumnStatus::Unstable, ColumnReason::NotFinite);
 
   // 9. The governing row.
   const int g = governing_row(s);

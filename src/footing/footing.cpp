@@ -48,14 +48,18 @@ bool finite_slots(const FootingResult& r) {
 // The tables of a footing whose size is final: the design loads, the
 // bottom bars and the results with the allowable of its kind.  Returns false
 // (the footing failed) when the bars cannot be designed or a result is not
-// a finite number; the messages are printed either way.
-bool report_sized_footing(Report& rep, FootingWork& f, const FootingConstants& k, float allowable, int& printed) {
+// a finite number; the messages are printed either way.  A bar layer whose
+// bars do not leave the minimum clear distance is printed as designed and
+// followed by its line: the footing stands as failed in the messages, and
+// the stage goes on.
+bool report_sized_footing(Report& rep, FootingWork& f, const FootingConstants& k, float allowable, int& printed,
+                          ProblemMessages& msgs) {
   f.out.B = f.B;
   f.out.D = f.D;
   f.out.T = f.T;
   if (!finite_slots(f.out)) {
     trouble(f);
-    printed = print_messages(rep, f.out, printed);
+    printed = print_messages(rep, f.out, printed, msgs);
     return false;
   }
   f.out.slotsFilled = true;
@@ -63,18 +67,21 @@ bool report_sized_footing(Report& rep, FootingWork& f, const FootingConstants& k
   bool ok = design_reinforcement(f, k);
   f.out.P1PA = pressure_ratio(f.out.slot[1].state, allowable);
   if (ok && !(finite_row(f.out.top) && finite_row(f.out.bot) && std::isfinite(f.out.P1PA))) ok = trouble(f);
-  printed = print_messages(rep, f.out, printed);
+  printed = print_messages(rep, f.out, printed, msgs);
   if (!ok) return false;
   f.out.barsFilled = true;
   print_results(rep, f.number, f.out);
+  if (!f.out.top.fits) note(f, FootingMsgKind::BarsDoNotFit, "TOP ");
+  if (!f.out.bot.fits) note(f, FootingMsgKind::BarsDoNotFit, "BOT.");
+  printed = print_messages(rep, f.out, printed, msgs);
   return true;
 }
 
-void out_of_order(Report& rep, FootingData& out, int number) {
+void out_of_order(Report& rep, FootingData& out, int number, ProblemMessages& msgs) {
   out.outOfOrder = true;
   out.outOfOrderFooting = number;
   if (number >= 1 && number <= kMaxCol) out.ftg[number].status = FootingStatus::OutOfOrder;
-  print_out_of_order(rep, number);
+  msgs.add_footing(MessageKind::Failure, number, print_out_of_order(rep, number));
 }
 
 }  // namespace
@@ -90,7 +97,7 @@ void design_footings(Store& s, Report& rep) {
   // The header also says how many footings follow; more than the bent can
   // have means the deck is not this stage's.
   if (missing(deck, r, h.type, 1) || h.nftg < 0 || h.nftg > kMaxCol) {
-    out_of_order(rep, out, 0);
+    out_of_order(rep, out, 0, s.msgs);
     return;
   }
   const FootingConstants k = footing_constants(h, s.METHOD, s.FTGOPT);
@@ -100,7 +107,7 @@ void design_footings(Store& s, Report& rep) {
     FootingRec rec;
     read_footing(deck, ++r, rec);
     if (missing(deck, r, rec.type, 2) || rec.nloads < 0 || rec.nloads > kFootingCombos) {
-      out_of_order(rep, out, number);
+      out_of_order(rep, out, number, s.msgs);
       return;
     }
     FootingResult& result = out.ftg[number];
@@ -119,7 +126,7 @@ void design_footings(Store& s, Report& rep) {
       FootingLoad l;
       read_footing_load(deck, ++r, l);
       if (missing(deck, r, l.type, 3)) {
-        out_of_order(rep, out, number);
+        out_of_order(rep, out, number, s.msgs);
         return;
       }
       f.combo[c] = combo_from_record(l, f.SYM);
@@ -131,16 +138,16 @@ void design_footings(Store& s, Report& rep) {
     bool ok = true;
     if (f.FTYPE == 'S') {
       ok = size_spread_footing(f, k);
-      printed = print_messages(rep, f.out, printed);
-      ok = ok && report_sized_footing(rep, f, k, k.ALLSP, printed);
-      if (ok && f.SYM == 2) print_rotation_note(rep);
+      printed = print_messages(rep, f.out, printed, s.msgs);
+      ok = ok && report_sized_footing(rep, f, k, k.ALLSP, printed, s.msgs);
+      if (ok && f.SYM == 2) s.msgs.add_footing(MessageKind::Warning, number, print_rotation_note(rep));
     } else if (f.FTYPE == 'P') {
       ok = design_pile_footing(f, k);
-      printed = print_messages(rep, f.out, printed);
-      ok = ok && report_sized_footing(rep, f, k, k.PILCAP, printed);
+      printed = print_messages(rep, f.out, printed, s.msgs);
+      ok = ok && report_sized_footing(rep, f, k, k.PILCAP, printed, s.msgs);
       if (ok) {
         print_pile_count(rep, f.out.pile);
-        if (f.SYM == 2) print_rotation_note(rep);
+        if (f.SYM == 2) s.msgs.add_footing(MessageKind::Warning, number, print_rotation_note(rep));
       }
     } else {
       // Any other footing type is not designed.
@@ -155,7 +162,7 @@ void design_footings(Store& s, Report& rep) {
     result = f.out;
     if (!ok) {
       out.errorEnded = true;
-      print_cannot_continue(rep);
+      s.msgs.add_footing(MessageKind::Failure, number, print_cannot_continue(rep));
       return;
     }
   }

@@ -40,6 +40,7 @@ enum class ColumnReason : int {
   ZeroLoad,         // a row with zero axial load and no moment
   NoTrialAccepted,  // no bar arrangement up to the largest steel area carries every row
   SearchLimit,      // a capacity search reached its iteration limit
+  NotFinite,        // a capacity, eccentricity or ratio came out infinite or undefined
 };
 
 inline const char* column_reason_text(ColumnReason r) {
@@ -56,6 +57,7 @@ inline const char* column_reason_text(ColumnReason r) {
     case ColumnReason::ZeroLoad: return "ZERO AXIAL LOAD AND NO MOMENT";
     case ColumnReason::NoTrialAccepted: return "NO BAR ARRANGEMENT UP TO THE MAXIMUM STEEL CARRIES THE LOADS";
     case ColumnReason::SearchLimit: return "CAPACITY SEARCH DID NOT CONVERGE";
+    case ColumnReason::NotFinite: return "CAPACITY OR LOAD RATIO IS NOT FINITE, CHECK THE LOADS";
   }
   return "";
 }

@@ -61,6 +61,7 @@ struct FootingBarRow {
   float VP = 0;       // punching shear capacity, kips per ft of perimeter
   float DS = 0;       // effective depth, in
   float FC = 0;       // concrete stress, ksi (service load design only)
+  bool fits = true;   // the bars leave the minimum clear distance between them
 };
 
 enum class FootingStatus : int {
@@ -79,7 +80,8 @@ enum class FootingMsgKind : int {
   LoadsAre,          // the loads of the current combination (loadsAre)
   MomentExceedsSection,  // a bar layer's moment is beyond what the section develops
   Uplift,            // a pile was added because the smallest pile load was below the uplift allowed
-  MaxPiles           // more than 25 piles needed
+  MaxPiles,          // more than 25 piles needed
+  BarsDoNotFit       // a bar layer closer than the minimum clear distance (label "TOP " or "BOT.")
 };
 
 struct FootingMessage {

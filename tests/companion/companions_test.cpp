@@ -39,9 +39,9 @@ struct ProgramRun {
 
 // Runs the program on an example deck with the given options (names of the
 // page and data files are relative to the run's folder).
-ProgramRun run_example(const TempDir& dir, const std::string& deck, const std::string& options) {
-  fs::copy_file(fs::path(BENT_EXAMPLES_DIR) / (deck + ".dat"), dir / (deck + ".dat"),
-                fs::copy_options::overwrite_existing);
+ProgramRun run_deck(const TempDir& dir, const fs::path& from, const std::string& options) {
+  const std::string deck = from.stem().string();
+  fs::copy_file(from, dir / (deck + ".dat"), fs::copy_options::overwrite_existing);
   const std::string cmd = "cd '" + dir.path.string() + "' && '" + BENTDESIGN_EXE + "' " + deck + ".dat " + deck +
                           ".rpt " + options + " < /dev/null > stdout 2> stderr";
   const int rc = std::system(cmd.c_str());
@@ -52,6 +52,10 @@ ProgramRun run_example(const TempDir& dir, const std::string& deck, const std::s
   r.data = slurp(dir / "data.json");
   r.err = slurp(dir / "stderr");
   return r;
+}
+
+ProgramRun run_example(const TempDir& dir, const std::string& deck, const std::string& options) {
+  return run_deck(dir, fs::path(BENT_EXAMPLES_DIR) / (deck + ".dat"), options);
 }
 
 // The value the report prints with three decimals equals the data file's,
@@ -240,14 +244,15 @@ TEST_P(ExampleCompanions, EveryProblemIsThereWithItsErrors) {
       n.erase(0, n.find_first_not_of(' '));
       numbers.push_back(n);
     }
-    if (l.text.rfind("ERROR PROBLEM NUMBER", 0) == 0) errors.push_back(l.text);
+    if (l.text.rfind("ERROR PROBLEM NUMBER", 0) == 0) errors.push_back(l.text.substr(0, l.text.find_last_not_of(' ') + 1));
   }
   ASSERT_EQ(doc["problems"].size(), numbers.size());
   std::vector<std::string> dataErrors;
   for (size_t k = 0; k < numbers.size(); ++k) {
     const json& p = doc["problems"][k];
     EXPECT_EQ(p["number"], numbers[k]);
-    for (const json& m : p["messages"]) dataErrors.push_back(m.get<std::string>());
+    for (const json& m : p["messages"])
+      if (m["member"]["type"] == "problem") dataErrors.push_back(m["text"].get<std::string>());
     if (p["status"] == "rejected") {
       EXPECT_FALSE(p["messages"].empty()) << numbers[k];
     }
@@ -258,6 +263,100 @@ TEST_P(ExampleCompanions, EveryProblemIsThereWithItsErrors) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Decks, ExampleCompanions, ::testing::Values("bent3", "multi"));
+
+// ---------------------------------------------------------------------------
+// Failures and warnings: every such line the report prints is one message of
+// its problem in the data file, of its kind, and stands on the page; the data
+// file's printed messages are exactly those lines; a problem with a failure
+// is never "completed".  Run on every example deck and every test deck.
+
+struct Phrase {
+  const char* words;
+  bool failure;
+};
+const Phrase kPhrases[] = {
+    {"CANNOT BE DESIGNED", true},          {"UNSTABLE OR NO DESIGN POSSIBLE", true},
+    {"ERROR IN INPUT FOR COLUMN", true},   {"HAVING TROUBLE WITH FOOTING", true},
+    {"REVISE FOOTING SIZE", true},         {"MAXIMUM NUMBER OF PILES EXCEEDED", true},
+    {"DO NOT FIT", true},                  {"NOT FINITE", true},
+    {"ERROR PROBLEM NUMBER", true},        {"CANNOT DEVELOP THE MOMENT", true},
+    {"UNSTABLE LOAD CONDITION", true},     {"TOO MANY ITERATIONS", true},
+    {"SIDE RATIOS TOO RESTRICTING", true}, {"DATA OUT OF ORDER", true},
+    {"IS BEING GOVERNED BY UPLIFT", false}, {"RATIO EXCEEDS 1.0", false},
+    {"CAP DEPTH HAD TO BE INCREMENTED", false}, {"SHOULD BE ROTATED", false}};
+
+std::vector<std::string> every_deck() {
+  std::vector<std::string> decks;
+  for (const char* dir : {BENT_EXAMPLES_DIR, BENT_TEST_DECKS_DIR})
+    for (const auto& e : fs::directory_iterator(dir))
+      if (e.path().extension() == ".dat") decks.push_back(e.path().string());
+  std::sort(decks.begin(), decks.end());
+  return decks;
+}
+
+std::string html_escaped(const std::string& t) {
+  std::string o;
+  for (char c : t) {
+    if (c == '&') o += "&amp;";
+    else if (c == '<') o += "&lt;";
+    else if (c == '>') o += "&gt;";
+    else if (c == '"') o += "&quot;";
+    else o += c;
+  }
+  return o;
+}
+
+class FailureMessages : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(FailureMessages, EveryFailureLineReachesTheDataFileAndThePage) {
+  TempDir dir;
+  const ProgramRun r = run_deck(dir, GetParam(), "--html page.html --json data.json");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const json doc = json::parse(r.data);
+  // The phrase lines of the report, problem by problem.
+  std::vector<std::vector<std::pair<std::string, bool>>> printed;
+  for (const auto& l : testing::report_lines(r.report)) {
+    if (l.text.find("PROB. NO. ") != std::string::npos) printed.emplace_back();
+    for (const Phrase& ph : kPhrases) {
+      if (l.text.find(ph.words) == std::string::npos) continue;
+      ASSERT_FALSE(printed.empty());
+      printed.back().emplace_back(l.text.substr(0, l.text.find_last_not_of(' ') + 1), ph.failure);
+      break;
+    }
+  }
+  ASSERT_EQ(doc["problems"].size(), printed.size());
+  for (size_t k = 0; k < printed.size(); ++k) {
+    const json& p = doc["problems"][k];
+    std::vector<std::pair<std::string, bool>> kept;
+    bool failed = false;
+    for (const json& m : p["messages"]) {
+      const bool failure = m["kind"] == "failure";
+      failed = failed || failure;
+      ASSERT_TRUE(m["member"].is_object()) << m;
+      EXPECT_NE(r.page.find(html_escaped(m["text"].get<std::string>())), std::string::npos) << m;
+      if (m["printed"].get<bool>()) kept.emplace_back(m["text"].get<std::string>(), failure);
+    }
+    auto lines = printed[k];
+    std::sort(lines.begin(), lines.end());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, lines) << "problem " << p["number"];
+    if (failed) {
+      EXPECT_NE(p["status"], "completed") << p["number"];
+    }
+    if (p["status"] == "completed") {
+      EXPECT_TRUE(p["completed"].get<bool>());
+    }
+  }
+  EXPECT_EQ(r.data.find("null"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllDecks, FailureMessages, ::testing::ValuesIn(every_deck()),
+                         [](const ::testing::TestParamInfo<std::string>& i) {
+                           std::string n = fs::path(i.param).stem().string();
+                           for (char& c : n)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return n;
+                         });
 
 
 // ---------------------------------------------------------------------------
