@@ -237,7 +237,10 @@ json footing_design(const Store& s) {
     const FootingResult& r = fd.ftg[c];
     json o = fields({{"B", r.B}, {"D", r.D}, {"T", r.T}, {"P1/PA", r.P1PA}});
     o["footing"] = c;
-    o["status"] = footing_status(r.status);
+    // A footing the stage designed but whose design does not hold (bars
+    // that do not fit, a layer without bars) stands as failed.
+    const bool holds = !s.msgs.failed(MessageMember::Footing, c);
+    o["status"] = r.status == FootingStatus::Designed && !holds ? "failed" : footing_status(r.status);
     o["type"] = std::string(1, r.FTYPE);
     o["FSAME"] = r.FSAME;
     o["SYM."] = r.SYM;
@@ -315,7 +318,7 @@ std::vector<DesignRatio> design_ratios(const Store& s) {
   if (footings_designed(s)) {
     const FootingData& fd = s.footing;
     for (int c = 1; c <= fd.nftg && c <= kMaxCol; ++c)
-      if (fd.ftg[c].status == FootingStatus::Designed)
+      if (fd.ftg[c].status == FootingStatus::Designed && !s.msgs.failed(MessageMember::Footing, c))
         out.push_back({fd.ftg[c].P1PA, format_record("('footing',I2,', P1/PA')", {c})});
   }
   for (DesignRatio& r : out)

@@ -350,6 +350,85 @@ TEST_P(FailureMessages, EveryFailureLineReachesTheDataFileAndThePage) {
   EXPECT_EQ(r.data.find("null"), std::string::npos);
 }
 
+// Forces of 1E36 to 1E38 kips punched on readable cards: the frame results
+// stay finite but no column section carries them.  No section with such a
+// load is designed or rated (it gets the UNSTABLE OR NO DESIGN POSSIBLE
+// block), and no capacity that is not a number reaches the report or the
+// data file.
+TEST(NonFiniteCapacity, NoSectionIsDesignedUnderLoadsNoSectionCarries) {
+  for (const char* deck : {"hammerhead_traction_1e36", "bent3_wind_minus_1e38", "bent3_centrifugal_1e38"}) {
+    SCOPED_TRACE(deck);
+    TempDir dir;
+    const ProgramRun r =
+        run_deck(dir, fs::path(BENT_TEST_DECKS_DIR) / (std::string(deck) + ".dat"), "--html page.html --json data.json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* bad : {"nan", "NaN", "inf", "Inf"}) EXPECT_EQ(r.report.find(bad), std::string::npos) << bad;
+    const json doc = json::parse(r.data);
+    const json& p = doc["problems"][0];
+    EXPECT_EQ(p["status"], "failed");
+    int huge = 0;
+    for (const json& sec : p["column_design"]["sections"]) {
+      bool beyond = false;
+      for (const json& row : sec["loads"])
+        for (const char* k : {"P", "MT", "ML"}) beyond = beyond || std::fabs(row[k].get<double>()) > 1e30;
+      if (!beyond) continue;
+      ++huge;
+      EXPECT_EQ(sec["status"], "unstable or no design possible") << sec["column"] << sec["section"];
+      const std::string line = "COLUMN" + std::string(sec["column"].get<int>() < 10 ? " " : "") +
+                               std::to_string(sec["column"].get<int>()) + " " +
+                               (sec["section"] == "top" ? "T" : "B") + " UNSTABLE OR NO DESIGN POSSIBLE";
+      EXPECT_NE(r.report.find(line), std::string::npos) << line;
+    }
+    EXPECT_GT(huge, 0);
+  }
+}
+
+// Pile caps under an absurd allowable steel stress: the bars chosen are #11
+// at spacings far below the 3.525 in that 1.5 diameters of clear distance
+// need.  Each layer's row is printed as designed and followed by its DO NOT
+// FIT line; the footings stand as failed in the data file and out of the
+// design ratios.  At 1 psi no section develops the moment at all.
+TEST(BarsThatDoNotFit, AreReportedAndFailTheFooting) {
+  struct Case {
+    const char* deck;
+    std::vector<std::string> lines;  // the DO NOT FIT lines, in order
+  };
+  const Case cases[] = {
+      {"pile_caps_fs_1000psi",
+       {"FOOTING 1 TOP BARS DO NOT FIT AT THE MINIMUM CLEAR SPACING",
+        "FOOTING 1 BOT. BARS DO NOT FIT AT THE MINIMUM CLEAR SPACING",
+        "FOOTING 2 TOP BARS DO NOT FIT AT THE MINIMUM CLEAR SPACING",
+        "FOOTING 2 BOT. BARS DO NOT FIT AT THE MINIMUM CLEAR SPACING"}},
+      {"pile_caps_fs_1psi", {"FOOTING 2 TOP BARS DO NOT FIT AT THE MINIMUM CLEAR SPACING"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.deck);
+    TempDir dir;
+    const ProgramRun r = run_deck(dir, fs::path(BENT_TEST_DECKS_DIR) / (std::string(c.deck) + ".dat"),
+                                  "--html page.html --json data.json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> found;
+    std::string previous;
+    for (const auto& l : testing::report_lines(r.report)) {
+      if (l.text.find("DO NOT FIT") != std::string::npos) {
+        found.push_back(l.text);
+        // Right after the results table (or the other layer's line).
+        EXPECT_TRUE(previous.find("BOT.") != std::string::npos || previous.find("DO NOT FIT") != std::string::npos)
+            << previous;
+      }
+      previous = l.text;
+    }
+    EXPECT_EQ(found, c.lines);
+    const json doc = json::parse(r.data);
+    const json& p = doc["problems"][0];
+    EXPECT_EQ(p["status"], "failed");
+    for (const json& f : p["footing_design"]["footings"]) EXPECT_EQ(f["status"], "failed") << f["footing"];
+    for (const json& d : p["checks"]["design_ratios"])
+      EXPECT_EQ(d["where"].get<std::string>().find("footing"), std::string::npos) << d;
+    EXPECT_NE(r.page.find("DO NOT FIT AT THE MINIMUM CLEAR SPACING"), std::string::npos);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllDecks, FailureMessages, ::testing::ValuesIn(every_deck()),
                          [](const ::testing::TestParamInfo<std::string>& i) {
                            std::string n = fs::path(i.param).stem().string();
