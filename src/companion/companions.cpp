@@ -60,6 +60,7 @@ svg .steel { fill: #555; stroke: #000; stroke-width: 0.5; }
 svg .stirrup { stroke: #000; stroke-width: 3; }
 svg .stirrup2 { stroke: #888; stroke-width: 3; }
 svg .flag { font-size: 10px; font-weight: bold; fill: #000; }
+svg .limit { stroke: #b00000; stroke-width: 1; stroke-dasharray: 5 3; }
 svg .failmark { stroke: #b00000; stroke-width: 2.5; }
 svg .failtext { font-size: 11px; font-weight: bold; fill: #b00000; }
 svg .colsec { fill: #e6e6e6; stroke: #000; stroke-width: 1.2; }

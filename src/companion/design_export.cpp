@@ -113,6 +113,8 @@ json bar_row_json(const FootingBarRow& b) {
   o["count"] = b.count;
   o["size"] = b.size;
   o["placement"] = data::text(b.label, 4);
+  o["fits_at_minimum_clear_spacing"] = b.fits;
+  o["no_flexural_steel_required"] = b.noSteel;
   return o;
 }
 
@@ -199,6 +201,7 @@ json column_design(const Store& s) {
         o["AS"] = number(d.AS);
         o["PS"] = number(d.PS);
         o["phiP0"] = number(d.phiP0);
+        o["maximum_axial_strength"] = number(d.PMAX);
         json bars = json::array();
         for (int b = 0; b < d.nbar; ++b) bars.push_back(fields({{"A", d.bar[b].A}, {"x", d.bar[b].x}, {"y", d.bar[b].y}}));
         o["bars"] = bars;
@@ -441,6 +444,16 @@ void draw_curve(svg::Drawing& d, const ColumnSectionData& sec, int axis, float l
   std::vector<Point> px;
   for (const Point& p : curve) px.push_back(m.at(p.x, p.y));
   d.polyline(px, "g1");
+  // The code's maximum axial strength, which the classic capacity does not
+  // cut: loads above the line are warned about.
+  if (sec.PMAX > 0.0f && std::isfinite(sec.PMAX)) {
+    d.line(m.at(0.0f, sec.PMAX), m.at(mmax * 1.1f, sec.PMAX), "limit");
+    const Point end = m.at(mmax * 1.1f, sec.PMAX);
+    d.text({end.x - 2.0f, end.y - 3.0f},
+           format_record("('maximum axial strength',F5.2,' phi P0 =',F8.1,' kips')",
+                         {sec.type == 'T' ? 0.80f : 0.85f, sec.PMAX}),
+           "small", "end");
+  }
   for (int r = 1; r <= sec.nrows; ++r) {
     const Point at = m.at(std::fabs(axis == 1 ? sec.row[r].MT : sec.row[r].ML), sec.row[r].P);
     if (r == sec.govRow) {

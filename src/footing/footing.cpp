@@ -74,6 +74,16 @@ bool report_sized_footing(Report& rep, FootingWork& f, const FootingConstants& k
   if (!f.out.top.fits) note(f, FootingMsgKind::BarsDoNotFit, "TOP ");
   if (!f.out.bot.fits) note(f, FootingMsgKind::BarsDoNotFit, "BOT.");
   printed = print_messages(rep, f.out, printed, msgs);
+  // A layer without flexural steel (its row prints 0 # 0) leaves the
+  // minimum steel to the designer: said on the page and in the data file.
+  for (const FootingBarRow* row : {&f.out.top, &f.out.bot}) {
+    if (!row->noSteel) continue;
+    msgs.add_footing(MessageKind::Warning, f.number,
+                     format_record("('FOOTING',I2,1X,A,1X,A4,' BARS: NO FLEXURAL STEEL REQUIRED IN THIS DIRECTION,',"
+                                   "' MINIMUM STEEL IS THE DESIGNER''S TO PROVIDE')",
+                                   {f.number, row == &f.out.top ? "TOP" : "BOT.", std::string_view(row->label, 4)}),
+                     false);
+  }
   return true;
 }
 

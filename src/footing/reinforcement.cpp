@@ -89,7 +89,10 @@ BarStatus design_bars(FootingWork& f, const FootingConstants& k, float M, float 
   for (int i = 0; i < 4; ++i) label[i] = row.label[i];
   row = FootingBarRow{};
   for (int i = 0; i < 4; ++i) row.label[i] = label[i];
-  if (!(M > 0.0f)) return BarStatus::NoMoment;
+  if (!(M > 0.0f)) {
+    row.noSteel = true;
+    return BarStatus::NoMoment;
+  }
 
   float r = 0.375f;  // half the bar diameter assumed
   float d = 0, As = 0, FC = 0, ASMX = 0;

@@ -92,6 +92,10 @@ struct ColumnSectionData {
   int nbar = 0;
   ColumnBar bar[kMaxColumnBars];
   float phiP0 = 0;  // pure axial capacity
+  // The code's maximum axial strength, 0.80 phiP0 for tied and 0.85 phiP0
+  // for spiral and round sections.  The design's capacities are not cut at
+  // it; a load above it is a warning for the engineer.
+  float PMAX = 0;
 
   // Results as the report prints them: bars and bar numbers per face 1 .. 4
   // (14 and 18 for the two largest bars, 0 on a face without bars).

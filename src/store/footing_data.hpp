@@ -62,6 +62,7 @@ struct FootingBarRow {
   float DS = 0;       // effective depth, in
   float FC = 0;       // concrete stress, ksi (service load design only)
   bool fits = true;   // the bars leave the minimum clear distance between them
+  bool noSteel = false;  // no flexural steel computed: the section moment is zero or less
 };
 
 enum class FootingStatus : int {

@@ -319,5 +319,36 @@ TEST(FootingStage, RoundColumnIsTheSquareOfEqualArea) {
   EXPECT_EQ(f.CD, f.CB);
 }
 
+// A strip 10 ft along B but only as deep as its 2 ft column along D: the
+// transverse section moment is zero, so that layer gets no flexural steel
+// (0 # 0).  The report prints the row as always; the messages tell the
+// engineer that minimum steel is theirs to provide, as a warning that the
+// report does not print.  The longitudinal layer is designed as usual.
+TEST(FootingStage, ALayerWithoutMomentLeavesMinimumSteelToTheDesigner) {
+  Stage st(false, false, 1);
+  st.add(spread(10, 2, 2), {{'1', "LL1 ", 150, 0, 0, 0, 0}});
+  st.run();
+  const FootingResult& r = st.s->footing.ftg[1];
+  ASSERT_EQ(r.status, FootingStatus::Designed);
+  const FootingBarRow& empty = std::string(r.top.label, 4) == "TRAN" ? r.top : r.bot;
+  const FootingBarRow& full = &empty == &r.top ? r.bot : r.top;
+  EXPECT_TRUE(empty.noSteel);
+  EXPECT_EQ(empty.count, 0);
+  EXPECT_FALSE(full.noSteel);
+  EXPECT_GT(full.count, 0);
+  const ProblemMessages& m = st.s->msgs;
+  ASSERT_EQ(m.count, 1);
+  EXPECT_EQ(m.m[0].kind, MessageKind::Warning);
+  EXPECT_FALSE(m.m[0].printed);
+  EXPECT_EQ(m.m[0].member, MessageMember::Footing);
+  EXPECT_EQ(m.m[0].number, 1);
+  const std::string words(m.m[0].words());
+  EXPECT_NE(words.find(&empty == &r.top ? "FOOTING 1 TOP TRAN BARS: NO FLEXURAL STEEL REQUIRED"
+                                        : "FOOTING 1 BOT. TRAN BARS: NO FLEXURAL STEEL REQUIRED"),
+            std::string::npos)
+      << words;
+  EXPECT_EQ(st.rep.stored().find("NO FLEXURAL STEEL"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace bent
