@@ -103,6 +103,31 @@ Worst worst_residual(const Store& s) {
   return w;
 }
 
+// The footings designed once for others, each investigated under its own
+// combinations: the largest of their own P1/PA and whether all pass.
+std::string shared_footing_line(const Store& s) {
+  if (s.reached != Store::Reached::Designs || s.FTGOPT == ' ') return "";
+  float worst = -1.0f;
+  int where = 0, checked = 0;
+  bool all = true;
+  for (int c = 1; c <= s.footing.nftg && c <= kMaxCol; ++c) {
+    const OwnLoadsCheck& own = s.footing.ftg[c].own;
+    if (!own.done) continue;
+    ++checked;
+    all = all && own.passes();
+    if (own.ok && own.P1PA > worst) {
+      worst = own.P1PA;
+      where = c;
+    }
+  }
+  if (checked == 0) return "";
+  std::string t = "<p class=\"checks\">Shared footing designs under each footing's own combinations: ";
+  t += std::string("<span class=\"") + (all ? "ok" : "bad") + "\">";
+  if (where > 0) t += "largest P1/PA " + svg::num(worst, 3) + " (footing " + std::to_string(where) + ")";
+  t += all ? ", every footing passes" : ", not every footing passes";
+  return t + "</span></p>\n";
+}
+
 // The equilibrium table of the load cases.
 std::string equilibrium_table(const Store& s) {
   std::string t =
@@ -284,6 +309,7 @@ void Companions::problem_done(const Store& s) {
          "</span>";
   }
   h += "</p>\n";
+  h += shared_footing_line(s);
   if (s.reached >= R::Properties) add_figure(h, "Bent elevation (to scale, feet)", draw::bent_elevation(s));
   if (loaded && hasCap) {
     add_figure(h, "Cap moments along the cap (as in CAP MOMENTS AND SHEARS)", draw::cap_moment_envelopes(s));

@@ -263,6 +263,12 @@ json footing_design(const Store& s) {
       o["design_loads"] = slots;
     }
     if (r.barsFilled) o["bars"] = {{"top", bar_row_json(r.top)}, {"bottom", bar_row_json(r.bot)}};
+    if (r.own.done) {
+      json own = {{"investigated", r.own.ok}, {"passes", r.own.passes()}};
+      if (r.own.ok) own["P1/PA"] = number(r.own.P1PA);
+      if (r.FTYPE == 'P') own["uplift_within_allowable"] = r.own.upliftOk;
+      o["under_its_own_loads"] = own;
+    }
     if (r.FTYPE == 'P' && r.pile.laidOut) {
       const PileFootingResult& pl = r.pile;
       json pj = fields({{"BP", pl.BP}, {"DP", pl.DP}, {"PILCAP", pl.PILCAP}, {"PILUPL", pl.PILUPL}});
@@ -320,9 +326,13 @@ std::vector<DesignRatio> design_ratios(const Store& s) {
   }
   if (footings_designed(s)) {
     const FootingData& fd = s.footing;
-    for (int c = 1; c <= fd.nftg && c <= kMaxCol; ++c)
-      if (fd.ftg[c].status == FootingStatus::Designed && !s.msgs.failed(MessageMember::Footing, c))
-        out.push_back({fd.ftg[c].P1PA, format_record("('footing',I2,', P1/PA')", {c})});
+    for (int c = 1; c <= fd.nftg && c <= kMaxCol; ++c) {
+      const FootingResult& r = fd.ftg[c];
+      if (r.status == FootingStatus::Designed && !s.msgs.failed(MessageMember::Footing, c))
+        out.push_back({r.P1PA, format_record("('footing',I2,', P1/PA')", {c})});
+      if (r.own.done && r.own.ok)
+        out.push_back({r.own.P1PA, format_record("('footing',I2,', P1/PA under its own loads')", {c})});
+    }
   }
   for (DesignRatio& r : out)
     if (!std::isfinite(r.ratio)) r.ratio = 0.0f;

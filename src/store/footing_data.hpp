@@ -114,6 +114,18 @@ struct PileFootingResult {
   bool laidOut = false;       // coordinates and loads are filled
 };
 
+// A footing designed once for the footings that name it "same as" comes
+// from a merged list of at most 25 combinations, which may leave out some
+// of each footing's own.  Each footing of such a group, the designed one
+// included, is investigated at the final size under its own combinations.
+struct OwnLoadsCheck {
+  bool done = false;     // investigated
+  bool ok = false;       // the investigation ran through every combination
+  float P1PA = 0;        // its own largest corner pressure (pile load) over the allowable
+  bool upliftOk = true;  // pile footings: its smallest pile load within the uplift allowed
+  bool passes() const { return done && ok && P1PA <= 1.0f && upliftOk; }
+};
+
 struct FootingResult {
   FootingStatus status = FootingStatus::NotReached;
   char FTYPE = ' ';
@@ -131,6 +143,7 @@ struct FootingResult {
   FootingMessage msg[kFootingMessages];
   int nmsg = 0;
   int droppedMsgs = 0;        // messages beyond the table's capacity
+  OwnLoadsCheck own;          // a shared design under this footing's own combinations
 };
 
 struct FootingData {
