@@ -418,6 +418,10 @@ TEST(SectionDesign, LoadsBeyondAnySectionAreNoDesign) {
   auto investigation = testing::run_top_section(*testing::store_with_section(sp));
   EXPECT_EQ(investigation->out->status, ColumnStatus::Unstable);
   EXPECT_EQ(investigation->out->reason, ColumnReason::NotFinite);
+  for (int k = 1; k <= investigation->out->nrows; ++k) {
+    const ColumnLoadRow& r = investigation->out->row[k];
+    EXPECT_TRUE(r.Pu == 0.0f && r.MTu == 0.0f && r.MLu == 0.0f && r.ratio == 0.0f) << k;
+  }
 }
 
 TEST(SectionDesign, InputErrors) {
