@@ -21,6 +21,43 @@ std::string signed_number(double v, int significant, int max_decimals) {
   return s;
 }
 
+// The decimal place below which a check's values are only rounding: a
+// hundredth of an absolute tolerance, and the sixth significant digit of the
+// larger of the two values.  Values and differences print to no finer place,
+// so that the manual does not change with the last bit of a result.
+int noise_place(const Tolerance& tol, double program, double reference) {
+  const double scale = std::fmax(std::fabs(program), std::fabs(reference));
+  int place = scale > 0.0 && std::isfinite(scale) ? static_cast<int>(std::floor(std::log10(scale * 1e-5))) : -9;
+  if (tol.kind == Tolerance::Kind::Absolute && tol.a > 0.0) {
+    place = std::max(place, static_cast<int>(std::floor(std::log10(tol.a / 100.0))));
+  }
+  return place;
+}
+
+std::string value_text(double v, int place) {
+  if (place > 0 && std::isfinite(v)) {
+    const double step = std::pow(10.0, place);
+    v = std::round(v / step) * step;
+  }
+  return format_number(v, kValueDigits, std::clamp(-place, 0, kValueDecimals));
+}
+
+// Program minus reference at the check's place, and in percent of the
+// reference.
+std::string difference_text(double program, double reference, int place) {
+  const double diff = program - reference;
+  if (!std::isfinite(diff)) return format_number(diff, kDifferenceDigits);
+  const double step = std::pow(10.0, place);
+  const double rounded = std::round(diff / step) * step;
+  if (rounded == 0.0) return "0";
+  std::string text = signed_number(rounded, kDifferenceDigits, std::clamp(-place, 0, kDifferenceDecimals));
+  if (reference != 0.0) {
+    const std::string percent = signed_number(100.0 * rounded / std::fabs(reference), kPercentDigits, kPercentDecimals);
+    if (percent != "0") text += " (" + percent + "%)";
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string format_number(double v, int significant, int max_decimals) {
@@ -99,21 +136,18 @@ CaseResult compare_case(const CaseFile& file, const CaseRun& run) {
         continue;
       }
       reference = o.reference;
-      c.reference = format_number(reference, kValueDigits, kValueDecimals);
     } else if (o.hasReference) {
       c.why = "a closed-form reference for a written one";
       res.rows.push_back(c);
       continue;
     }
-    c.program = format_number(o.program, kValueDigits, kValueDecimals);
+    const int place = noise_place(k.tol, o.program, reference);
+    if (k.computed) c.reference = value_text(reference, place);
+    c.program = value_text(o.program, place);
     if (k.tol.kind == Tolerance::Kind::Ratio) {
       c.difference = reference != 0.0 ? "ratio " + format_number(o.program / reference, 4, 4) : "";
     } else {
-      const double diff = o.program - reference;
-      c.difference = signed_number(diff, kDifferenceDigits, kDifferenceDecimals);
-      const std::string percent =
-          reference != 0.0 ? signed_number(100.0 * diff / std::fabs(reference), kPercentDigits, kPercentDecimals) : "0";
-      if (percent != "0" && c.difference != "0") c.difference += " (" + percent + "%)";
+      c.difference = difference_text(o.program, reference, place);
     }
     c.pass = std::isfinite(o.program) && within(k.tol, o.program, reference);
     res.rows.push_back(c);
