@@ -51,6 +51,7 @@ std::string difference_text(double program, double reference, int place) {
   const double rounded = std::round(diff / step) * step;
   if (rounded == 0.0) return "0";
   std::string text = signed_number(rounded, kDifferenceDigits, std::clamp(-place, 0, kDifferenceDecimals));
+  if (text == "0") return text;
   if (reference != 0.0) {
     const std::string percent = signed_number(100.0 * rounded / std::fabs(reference), kPercentDigits, kPercentDecimals);
     if (percent != "0") text += " (" + percent + "%)";
