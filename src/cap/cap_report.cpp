@@ -37,6 +37,10 @@ constexpr std::string_view kNoteDepth =
     "('0','NOTE: *** CAP DEPTH HAD TO BE INCREMENTED FOR DESIGN!  REVIEW REBAR CONSTRAINTS!  "
     "RE-ANALYZE IF NEW DEPTH IS USED!')";
 
+constexpr std::string_view kNoteService =
+    "('0','NOTE: *** BARS ADDED FOR CRACK CONTROL AND FATIGUE (--STRICT); S AFTER THE DEPTH: INCREMENTED FOR THEM',"
+    "' ONLY ***')";
+
 // Lines the table keeps for itself when it starts on the current page, and
 // the count at which a page is full.
 constexpr int kStartLimit = 28;
@@ -95,6 +99,7 @@ void CapDesignTable::notes(const CapData& d, ProblemMessages& msgs) {
   if (method_ != 'S' && d.fsfzExceeded) note(kNoteFSFZ);
   if (method_ != 'S' && d.fsffExceeded) note(kNoteFSFF);
   if (d.depthIncremented) note(kNoteDepth);
+  if (d.serviceabilityDesigned) note(kNoteService);
 }
 
 }  // namespace bent

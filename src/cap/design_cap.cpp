@@ -20,12 +20,14 @@ void design_cap(Store& s, Report& rep) {
   out.depthIncremented = false;
   out.fsffExceeded = false;
   out.fsfzExceeded = false;
+  out.serviceabilityDesigned = false;
   // The design-load stage writes every point record it counts; the count is
   // still held to the records present and to the results table.
   const int records = static_cast<int>(deck.size()) - 1;
   out.npoints = std::clamp(std::min(header.NREC, records), 0, kMaxCapPoints);
 
-  const CapConstants k = cap_constants(header, out.method);
+  CapConstants k = cap_constants(header, out.method);
+  k.strict = s.strict;
   CapDesignTable table(rep, out.method, header.lines);
   table.start();
   for (int i = 1; i <= out.npoints; ++i) {
@@ -40,6 +42,7 @@ void design_cap(Store& s, Report& rep) {
       res.failure = CapFailure::NotFinite;
     }
     if (res.increments > 0) out.depthIncremented = true;
+    if (res.added[0] > 0 || res.added[1] > 0 || res.depthFlag == 5) out.serviceabilityDesigned = true;
     if (res.designed && res.FSFZ > 1.0f) out.fsfzExceeded = true;
     if (res.designed && res.FSFF > 1.0f) out.fsffExceeded = true;
     table.point(res, s.msgs);

@@ -53,6 +53,11 @@ struct CapConstants {
   float half059 = 0, half059sq = 0;  // 0.5/0.59 and its square
   float RHOBAL = 0, RHOCY = 0, RHOMAX = 0;  // reinforcement indices As fy / (f'c b d)
   float fcfy = 0;   // f'c / fy
+
+  // --strict: under load factor design each face gets the bars that keep its
+  // service stress within the crack control allowable (capped at 0.6 fy)
+  // and its stress range within the fatigue allowable.
+  bool strict = false;
 };
 
 CapConstants cap_constants(const CapHeader& h, char method);

@@ -29,6 +29,7 @@ struct Flexure {
   int NBR[2] = {};
   int status = kRetryDeeper;
   CapFailure failure = CapFailure::None;
+  int firstFace = kTop, lastFace = kBottom;  // faces of the first and the last design
 };
 
 float face_cover(const CapConstants& k, int face) { return face == kTop ? k.CTOP : k.CBOT; }
@@ -98,6 +99,8 @@ Flexure point_flexure(const CapConstants& k, const CapSection& sec, const PointM
     x.twoFaces = true;
     const int main = m.MB > m.MA ? kTop : kBottom;
     const int other = 1 - main;
+    x.firstFace = other;
+    x.lastFace = main;
     x.first = tension_face(k, other, std::min(m.MA, m.MB), k.ASMIN, face_cover(k, main) + k.Dh);
     design_face(k, sec, x.first);
     if (int st = face_outcome(k, x.first, true); st != kDesigned) return fail(x.first, st);
@@ -111,6 +114,8 @@ Flexure point_flexure(const CapConstants& k, const CapSection& sec, const PointM
   } else {
     const int face = m.positive <= 0.0f ? kTop : kBottom;
     const int other = 1 - face;
+    x.firstFace = other;
+    x.lastFace = face;
     x.last = tension_face(k, face, std::max(m.MA, m.MB), k.ASMIN, face_cover(k, other) + k.Dh);
     design_face(k, sec, x.last);
     if (int st = face_outcome(k, x.last, true); st != kDesigned) return fail(x.last, st);
@@ -125,34 +130,41 @@ Flexure point_flexure(const CapConstants& k, const CapSection& sec, const PointM
 
 // Crack control ratio: the service steel stress over the allowable
 // Z / (dc A)^(1/3), A the concrete area around one bar.  Only steels above
-// 40 ksi are checked.
+// 40 ksi are checked.  Under --strict the allowable is capped at 0.6 fy.
 float crack_ratio(const CapConstants& k, const CapSection& sec, float fmax, float DTS, int NBR) {
   if (!(k.fy > 40000.0f) || NBR <= 0) return 0.0f;
   const float A = 2.0f * DTS * sec.b / static_cast<float>(NBR);
-  const float fsa = k.Z / std::pow(DTS * A, 0.3333333f);
+  float fsa = k.Z / std::pow(DTS * A, 0.3333333f);
+  if (k.strict) fsa = std::min(fsa, 0.6f * k.fy);
   return fmax / fsa;
 }
 
 // Fatigue (FS/FF) and crack control (FS/FZ) ratios at the service moments
-// of the unfactored group I envelope.
-void serviceability(const CapConstants& k, const CapSection& sec, const Flexure& x, const CapPoint& p,
-                    CapPointResult& res) {
+// of the unfactored group I envelope.  With service moments of both signs
+// FS/FF is the larger of R1 (the first face's bars in tension under the
+// larger moment) and R2 (the main face's).
+struct Serviceability {
+  float FSFF = 0, FSFZ = 0;
+  bool bothSigns = false;
+  float R1 = 0, R2 = 0;
+};
+
+Serviceability serviceability(const CapConstants& k, const CapSection& sec, const Flexure& x, const CapPoint& p) {
+  Serviceability sv;
   const float Sa = 12000.0f * std::fabs(p.UPOS);
   const float Sb = 12000.0f * std::fabs(p.UNEG);
   const float Smin = std::min(Sa, Sb);
   const float Smax = std::max(Sa, Sb);
-  res.FSFZ = 0.0f;
-  res.FSFF = 0.0f;
   const FaceDesign& f = x.last;
-  if (f.NBR <= 0) return;  // no tension bars, no steel stress
+  if (f.NBR <= 0) return sv;  // no tension bars, no steel stress
   if (!x.twoFaces) {
     const float st = cracked_unit_stresses(k, sec, k.ASMIN, f.dc, static_cast<float>(f.NBR) * k.Ab, f.DTS).tension;
     const float fmax = st * Smax;
-    res.FSFZ = crack_ratio(k, sec, fmax, f.DTS, f.NBR);
+    sv.FSFZ = crack_ratio(k, sec, fmax, f.DTS, f.NBR);
     const float fmin = st * Smin;
     const float ff = k.FF0 - fmin / 3.0f;
-    res.FSFF = (fmax - fmin) / ff;
-    return;
+    sv.FSFF = (fmax - fmin) / ff;
+    return sv;
   }
   const float AC = static_cast<float>(x.first.NBR) * k.Ab;
   const float AT = static_cast<float>(f.NBR) * k.Ab;
@@ -160,23 +172,64 @@ void serviceability(const CapConstants& k, const CapSection& sec, const Flexure&
   if (p.UPOS < 0.0f || p.UNEG > 0.0f) {
     // The service moments keep one sign: the main face stays in tension.
     const float fmax = u.tension * Smax;
-    res.FSFZ = crack_ratio(k, sec, fmax, f.DTS, f.NBR);
+    sv.FSFZ = crack_ratio(k, sec, fmax, f.DTS, f.NBR);
     const float fmin = Smin * u.tension;
     const float ff = k.FF0 + fmin / 3.0f;
-    res.FSFF = (fmax - fmin) / ff;
-    return;
+    sv.FSFF = (fmax - fmin) / ff;
+    return sv;
   }
   // Service moments of both signs: each face's bars swing between tension
   // and compression.
   const UnitStresses u2 = cracked_unit_stresses(k, sec, AT, f.DTS, AC, f.dc);
-  const float R1 = (Smin * u.compression + Smax * u2.tension) / (k.FF0 - Smin * u.compression / 3.0f);
-  const float R2 = (Smax * u2.compression + Smin * u.tension) / (k.FF0 - Smax * u2.compression / 3.0f);
-  res.FSFF = std::max(R1, R2);
+  sv.bothSigns = true;
+  sv.R1 = (Smin * u.compression + Smax * u2.tension) / (k.FF0 - Smin * u.compression / 3.0f);
+  sv.R2 = (Smax * u2.compression + Smin * u.tension) / (k.FF0 - Smax * u2.compression / 3.0f);
+  sv.FSFF = std::max(sv.R1, sv.R2);
+  return sv;
+}
+
+// One bar more on a face, its centroid moved by the layer rule; false when
+// the face already holds its two full layers.
+bool one_more_bar(const CapConstants& k, FaceDesign& f) {
+  if (f.NBR + 1 > 2 * f.NBMAX) return false;
+  ++f.NBR;
+  f.DTS = f.CVT + steel_centroid(k, f.NBR, f.NBMAX);
+  return true;
+}
+
+// --strict: bars of the main bar size added one at a time until both ratios
+// are at most 1.0: to the face in tension under the service moments (with
+// service moments of both signs, to the face whose stress range is above
+// its allowable), the other face's centroid followed as the compression
+// steel it is.  False when a face would need more than its two layers: the
+// point is then retried at a greater depth.  The required areas stay as the
+// strength design found them.
+bool add_service_bars(const CapConstants& k, const CapSection& sec, Flexure& x, const CapPoint& p,
+                      Serviceability& sv, int added[2]) {
+  // Each pass adds a bar; the two faces hold at most 4 NBMAX bars.
+  const int passes = 4 * (k.MAXTOP + k.MAXBOT) + 4;
+  for (int pass = 0; pass < passes; ++pass) {
+    if (!(sv.FSFZ > 1.0f) && !(sv.FSFF > 1.0f)) return true;
+    const bool toFirst = x.twoFaces && sv.bothSigns && sv.R1 > 1.0f;
+    const bool toLast = !(x.twoFaces && sv.bothSigns) || sv.R2 > 1.0f;
+    if (toFirst) {
+      if (!one_more_bar(k, x.first)) return false;
+      ++added[x.firstFace];
+      x.last.Asc = static_cast<float>(x.first.NBR) * k.Ab;
+      x.last.dc = x.first.DTS;
+    }
+    if (toLast) {
+      if (!one_more_bar(k, x.last)) return false;
+      ++added[x.lastFace];
+    }
+    sv = serviceability(k, sec, x, p);
+  }
+  return false;
 }
 
 char flag_char(int flag) {
-  static const char chars[5] = {' ', ' ', 'M', 'V', 'B'};
-  return flag >= 1 && flag <= 4 ? chars[flag] : ' ';
+  static const char chars[6] = {' ', ' ', 'M', 'V', 'B', 'S'};
+  return flag >= 1 && flag <= 5 ? chars[flag] : ' ';
 }
 
 bool all_finite(const CapPointResult& r) {
@@ -235,23 +288,46 @@ CapPointResult design_point(const CapConstants& k, const CapPoint& p) {
       if (st == kDesigned) st = design_stirrups(k, sec, x.last.DTS, V2, res.stirrups[1]);
       deeper_for_shear = st != kDesigned;
     }
+    bool deeper_for_service = false;
     if (!deeper_for_flexure && !deeper_for_shear) {
-      for (int face = kTop; face <= kBottom; ++face) {
-        res.As[face] = x.As[face];
-        res.NBR[face] = x.NBR[face];
-      }
-      res.fc = x.last.fc;
-      res.FC = x.last.FC;
+      Flexure bars = x;
+      res.added[kTop] = res.added[kBottom] = 0;
+      Serviceability sv;
       if (k.method != 'S') {
-        serviceability(k, sec, x, p, res);
-        res.PS = 100.0f * x.last.rho;
+        sv = serviceability(k, sec, bars, p);
+        if (k.strict) {
+          // More bars move the main face's centroid: its stirrups are
+          // designed again on the effective depth they leave.
+          deeper_for_service = !add_service_bars(k, sec, bars, p, sv, res.added);
+          if (!deeper_for_service && res.added[bars.lastFace] > 0) {
+            int st = design_stirrups(k, sec, bars.last.DTS, V1, res.stirrups[0]);
+            if (st == kDesigned) st = design_stirrups(k, sec, bars.last.DTS, V2, res.stirrups[1]);
+            deeper_for_service = st != kDesigned;
+          }
+        }
       }
-      if (!all_finite(res)) return finish(false, CapFailure::NotFinite);
-      return finish(true, CapFailure::None);
+      if (!deeper_for_service) {
+        for (int face = kTop; face <= kBottom; ++face) {
+          res.As[face] = x.As[face];
+          res.NBR[face] = x.NBR[face];
+        }
+        if (bars.twoFaces) res.NBR[bars.firstFace] = bars.first.NBR;
+        res.NBR[bars.lastFace] = bars.last.NBR;
+        res.fc = x.last.fc;
+        res.FC = x.last.FC;
+        if (k.method != 'S') {
+          res.FSFF = sv.FSFF;
+          res.FSFZ = sv.FSFZ;
+          res.PS = 100.0f * x.last.rho;
+        }
+        if (!all_finite(res)) return finish(false, CapFailure::NotFinite);
+        return finish(true, CapFailure::None);
+      }
     }
     // The section is too small: deepen it by the depth increment.
     if (deeper_for_flexure && res.depthFlag == 1) res.depthFlag = 2;
     if (deeper_for_shear && res.depthFlag <= 2) res.depthFlag += 2;
+    if (deeper_for_service && res.depthFlag == 1) res.depthFlag = 5;
     if (!(k.DINCR > 0.0f)) return finish(false, CapFailure::NoIncrement);
     if (res.increments >= kMaxDepthIncrements) return finish(false, CapFailure::DepthLimit);
     sec.h = sec.h + k.DINCR;

@@ -155,6 +155,11 @@ bool parse_arguments(const std::vector<std::string>& args, std::vector<std::stri
   names = {args[0], args[1]};
   for (size_t k = 2; k < args.size(); k += 2) {
     const std::string& opt = args[k];
+    if (opt == "--strict") {
+      comp.strict = true;
+      --k;
+      continue;
+    }
     std::string* target = opt == "--html" ? &comp.page : opt == "--json" ? &comp.data : nullptr;
     if (target == nullptr) {
       why = "unknown option " + in_quotes(opt);

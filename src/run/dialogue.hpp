@@ -34,6 +34,7 @@ bool open_run_files(std::istream& in, std::ostream& out, std::ostream& err, cons
 struct CompanionNames {
   std::string page;
   std::string data;
+  bool strict = false;  // --strict: design to the serviceability and axial limits
 };
 
 // Splits the command line: nothing (the dialogue), or INPUT REPORT followed

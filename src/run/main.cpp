@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   auto store = std::make_unique<bent::Store>();
   store->INUNIT = 5;
   store->IOUNIT = 6;
+  store->strict = comp.strict;
 
   bent::RunFiles files;
   int status = 0;

@@ -52,13 +52,15 @@ struct CapPointResult {
   int stirrupSize = 0;
   float h = 0;          // total depth reached, in.
   int increments = 0;   // depth increments made
-  int depthFlag = 1;    // 1 none, 2 flexure (M), 3 shear (V), 4 both (B)
+  int depthFlag = 1;    // 1 none, 2 flexure (M), 3 shear (V), 4 both (B),
+                        // 5 serviceability only (S, --strict)
   char flagChar = ' ';  // ' ', 'M', 'V', 'B'
   float fc = 0;         // service-load method: concrete stress of the last face design, psi
   int FC = 0;           // fc rounded to whole psi
   float PS = 0;         // load factor method: steel percentage
   float FSFF = 0;       // fatigue stress range over its allowable
   float FSFZ = 0;       // service stress over the crack control allowable
+  int added[2] = {};    // --strict: bars added to each face for crack control and fatigue
 };
 
 struct CapData {
@@ -69,6 +71,7 @@ struct CapData {
   bool depthIncremented = false;
   bool fsffExceeded = false;
   bool fsfzExceeded = false;
+  bool serviceabilityDesigned = false;  // --strict: some point got bars or depth for crack control or fatigue
   int lines = 0;  // report lines used on the current page after the table
 };
 

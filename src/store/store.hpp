@@ -86,6 +86,12 @@ struct Store {
   int INUNIT = 5;
   int IOUNIT = 6;
 
+  // Run option --strict: the cap is designed for crack control and fatigue,
+  // column capacities are cut at the code's axial strength plateau and the
+  // short bars of a rectangular footing are banded, instead of only
+  // reporting what the classic method leaves out.
+  bool strict = false;
+
   // Problem header card.
   char PROBNO[4] = {' ', ' ', ' ', ' '};
   char TITLE[72] = {};  // all blanks before the first problem (set by the constructor)

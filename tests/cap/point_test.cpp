@@ -151,6 +151,79 @@ TEST(CapPoint, FatigueAndCrackControlRatios) {
   }
 }
 
+// --strict, one face in tension (negative moments).  The service steel
+// stress fs = n (d - x) / I x Smax of the cracked section (minimum bars as
+// compression steel, n - 1 transformed) against the crack control allowable
+// Z / (dc A)^(1/3), A = 2 dc b / NBR, capped at 0.6 fy = 36 ksi.
+double strict_crack_ratio(const CapConstants& k, int NBR, int NBMAX, double h, double Smax, double Z) {
+  const double DTS = 2.625 + steel_centroid(k, NBR, NBMAX);
+  const ref::Stresses u = ref::doubly(48.0, h - DTS, NBR * 1.0, 0.88, 3.0, 8.0, 7.0, 1.0);
+  const double fsa = std::min(Z / std::cbrt(DTS * (2.0 * DTS * 48.0 / NBR)), 36000.0);
+  return u.fs * Smax / fsa;
+}
+
+TEST(CapPointStrict, BarsAddedUntilCrackControlHolds) {
+  struct Case {
+    const char* name;
+    float Z;  // kips/in
+    float M4;
+    int classicBars, strictBars;
+  };
+  const Case cases[] = {
+      // Z / (dc A)^(1/3) governs: two #9 give 1.233, three 0.724.
+      {"crack control adds a bar", 170.0f, -200.0f, 2, 3},
+      {"crack control adds a bar, 3 to 4", 170.0f, -300.0f, 3, 4},
+      // Z = 230 allows about 44 ksi by the formula: the 0.6 fy cap of 36 ksi governs.
+      {"the 0.6 fy cap governs", 230.0f, -350.0f, 4, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CapHeader hd = plain_header();
+    hd.Z = c.Z;
+    CapConstants k = cap_constants(hd, 'L');
+    const CapPoint p = point(0.0f, 1.4f * c.M4, c.M4 / 3.0f, c.M4);
+    const CapPointResult classic = design_point(k, p);
+    k.strict = true;
+    const CapPointResult r = design_point(k, p);
+    ASSERT_TRUE(classic.designed && r.designed);
+    EXPECT_EQ(classic.NBR[kTop], c.classicBars);
+    EXPECT_EQ(r.NBR[kTop], c.strictBars);
+    EXPECT_EQ(r.added[kTop], c.strictBars - c.classicBars);
+    EXPECT_FLOAT_EQ(r.As[kTop], classic.As[kTop]);  // the strength design's area stays
+    EXPECT_EQ(r.increments, 0);
+    const double Smax = 12000.0 * std::fabs(c.M4);
+    const double ratio = strict_crack_ratio(k, r.NBR[kTop], 6, 48.0, Smax, 1000.0 * c.Z);
+    EXPECT_NEAR(r.FSFZ, ratio, 1e-4 * ratio);
+    EXPECT_LE(r.FSFZ, 1.0f);
+    EXPECT_LE(r.FSFF, 1.0f);
+    // Minimal: one bar fewer fails crack control.
+    if (c.strictBars > c.classicBars) {
+      EXPECT_GT(strict_crack_ratio(k, r.NBR[kTop] - 1, 6, 48.0, Smax, 1000.0 * c.Z), 1.0);
+    }
+  }
+}
+
+// --strict with at most two bars a layer: four #9 (two full layers) still
+// leave fs above the allowable, and a fifth bar has no room, so the point
+// is designed again 3 in. deeper, where four bars do; the depth flag is S.
+TEST(CapPointStrict, AFaceThatCannotHoldTheBarsIsDeepened) {
+  CapHeader hd = plain_header();
+  hd.MAXTOP = 2;
+  CapConstants k = cap_constants(hd, 'L');
+  k.strict = true;
+  const CapPoint p = point(0.0f, -490.0f, -350.0f / 3.0f, -350.0f);
+  const CapPointResult r = design_point(k, p);
+  ASSERT_TRUE(r.designed);
+  EXPECT_EQ(r.increments, 1);
+  EXPECT_FLOAT_EQ(r.h, 51.0f);
+  EXPECT_EQ(r.flagChar, 'S');
+  EXPECT_EQ(r.NBR[kTop], 4);
+  const double Smax = 12000.0 * 350.0;
+  EXPECT_GT(strict_crack_ratio(k, 4, 2, 48.0, Smax, 170000.0), 1.0);
+  EXPECT_LE(strict_crack_ratio(k, 4, 2, 51.0, Smax, 170000.0), 1.0);
+  EXPECT_NEAR(r.FSFZ, strict_crack_ratio(k, 4, 2, 51.0, Smax, 170000.0), 1e-4);
+}
+
 // Depth flag: "M" after flexural retries only, "V" after stirrup retries
 // only, "B" for stirrup retries after flexural ones.  The depth grows by
 // whole increments from the depth of the deck, and one increment less
