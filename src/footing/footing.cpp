@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "designloads/deck.hpp"
 #include "footing/footing_report.hpp"
@@ -77,6 +78,23 @@ bool report_sized_footing(Report& rep, FootingWork& f, const FootingConstants& k
   if (!f.out.top.fits) note(f, FootingMsgKind::BarsDoNotFit, "TOP ");
   if (!f.out.bot.fits) note(f, FootingMsgKind::BarsDoNotFit, "BOT.");
   printed = print_messages(rep, f.out, printed, msgs);
+  // --strict: the short-direction layer of a rectangular footing (the one
+  // spread over the long side: TRAN bars over B when B is the longer side,
+  // LONG bars over D otherwise) is banded, said in one line.
+  if (k.strict) {
+    const bool transverseLong = f.B > f.D;
+    const FootingBarRow& top = f.out.top;
+    const bool topIsShort = (std::string_view(top.label, 4) == "TRAN") == transverseLong;
+    const FootingBarRow& row = topIsShort ? f.out.top : f.out.bot;
+    BandSteel band = band_steel(f.B, f.D, row.count);
+    band.top = topIsShort;
+    f.out.band = band;
+    if (band.banded)
+      rep.put("('0','FOOTING',I2,1X,A,1X,A4,' BARS (SHORT DIRECTION, BETA',F6.3,'):',I4,' IN THE CENTRAL',F7.3,"
+              "' FT BAND @',F7.3,' IN,',I4,' ON EACH SIDE @',F7.3,' IN (--STRICT)')",
+              {f.number, band.top ? "TOP" : "BOT.", std::string_view(row.label, 4), band.beta, band.inBand,
+               band.bandWidth, band.bandSpacing, band.perSide, band.sideSpacing});
+  }
   // A layer without flexural steel (its row prints 0 # 0) leaves the
   // minimum steel to the designer: said on the page and in the data file.
   for (const FootingBarRow* row : {&f.out.top, &f.out.bot}) {
@@ -192,7 +210,8 @@ void design_footings(Store& s, Report& rep) {
     out_of_order(rep, out, 0, s.msgs);
     return;
   }
-  const FootingConstants k = footing_constants(h, s.METHOD, s.FTGOPT);
+  FootingConstants k = footing_constants(h, s.METHOD, s.FTGOPT);
+  k.strict = s.strict;
   out.nftg = h.nftg;
 
   // Footing by footing in deck order; a footing that fails, or a deck out

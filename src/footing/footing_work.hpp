@@ -29,6 +29,7 @@ struct FootingConstants {
   float VC17 = 0;    // factored beam shear stress on the concrete
   bool loadFactor = true;  // load factor design (METHOD not 'S')
   bool design = true;      // FTGOPT 'D': the footing may grow
+  bool strict = false;     // --strict: the short bars of a rectangular footing are banded
 };
 
 FootingConstants footing_constants(const FootingHeader& h, char method, char option);

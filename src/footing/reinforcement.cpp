@@ -50,6 +50,22 @@ BarChoice choose_bars(float As, float W) {
   return b;
 }
 
+BandSteel band_steel(float B, float D, int count) {
+  BandSteel b;
+  const float longSide = std::max(B, D), shortSide = std::min(B, D);
+  if (!(longSide > shortSide) || !(shortSide > 0.0f) || count < 2) return b;
+  b.banded = true;
+  b.beta = longSide / shortSide;
+  b.bandWidth = shortSide;
+  b.inBand = static_cast<int>(std::ceil(2.0f / (b.beta + 1.0f) * static_cast<float>(count)));
+  b.inBand = std::min(b.inBand, count);
+  const int outside = count - b.inBand;
+  b.perSide = (outside + 1) / 2;
+  b.bandSpacing = 12.0f * shortSide / static_cast<float>(b.inBand);
+  if (b.perSide > 0) b.sideSpacing = 12.0f * (longSide - shortSide) / 2.0f / static_cast<float>(b.perSide);
+  return b;
+}
+
 bool bars_fit(int count, int size, float spacing) {
   if (count < 2) return true;
   const float db = bar_diameter(size);

@@ -36,6 +36,14 @@ struct BarChoice {
 };
 BarChoice choose_bars(float As, float W);
 
+// The short-direction bars of a footing B x D (ft): of count bars spread
+// over the long side, ceil(2/(beta + 1) count) in a central band as wide as
+// the short side and the rest, rounded up to the same number on each side,
+// outside it; the spacings are the widths over the counts.  Not banded
+// (banded false) when the plan is square or the layer has fewer than two
+// bars.
+BandSteel band_steel(float B, float D, int count);
+
 // Whether count bars of a size at a centre spacing (in) leave the minimum
 // clear distance between parallel bars: 1.5 bar diameters and at least
 // 1.5 in.  A single bar always fits.

@@ -114,6 +114,21 @@ struct PileFootingResult {
   bool laidOut = false;       // coordinates and loads are filled
 };
 
+// --strict: the bars of the short direction of a rectangular footing (the
+// layer spread over the long side) with 2/(beta + 1) of them in a central
+// band as wide as the short side, beta the long side over the short, the
+// rest shared by the two sides.
+struct BandSteel {
+  bool banded = false;
+  bool top = false;        // the TOP row of the results table (else BOT.)
+  float beta = 0;          // long side over short side
+  float bandWidth = 0;     // ft, the short side
+  int inBand = 0;          // bars in the band
+  int perSide = 0;         // bars on each side of the band
+  float bandSpacing = 0;   // in
+  float sideSpacing = 0;   // in
+};
+
 // A footing designed once for the footings that name it "same as" comes
 // from a merged list of at most 25 combinations, which may leave out some
 // of each footing's own.  Each footing of such a group, the designed one
@@ -144,6 +159,7 @@ struct FootingResult {
   int nmsg = 0;
   int droppedMsgs = 0;        // messages beyond the table's capacity
   OwnLoadsCheck own;          // a shared design under this footing's own combinations
+  BandSteel band;             // --strict only
 };
 
 struct FootingData {

@@ -55,6 +55,37 @@ TEST(BarChoice, MinimumClearSpacing) {
   }
 }
 
+// --strict band steel of a 10 x 13 ft footing: beta = 1.3, so 2/2.3 =
+// 0.8696 of the short-direction bars go in the central 10 ft band.  Twenty
+// bars: 17.39, so 18 in the band at 120/18 = 6.667 in, one on each side in
+// its 1.5 ft = 18 in.  Twenty-five bars: 21.74, so 22 in the band at 5.455
+// in, three outside shared as two on each side at 9 in.  A square plan or a
+// single bar is not banded.
+TEST(BandSteel, TenByThirteenFootFooting) {
+  struct Case {
+    float B, D;
+    int count, inBand, perSide;
+    float bandSpacing, sideSpacing;
+  };
+  const Case cases[] = {
+      {13.0f, 10.0f, 20, 18, 1, 120.0f / 18.0f, 18.0f},
+      {10.0f, 13.0f, 25, 22, 2, 120.0f / 22.0f, 9.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    const BandSteel b = band_steel(c.B, c.D, c.count);
+    ASSERT_TRUE(b.banded);
+    EXPECT_FLOAT_EQ(b.beta, 1.3f);
+    EXPECT_FLOAT_EQ(b.bandWidth, 10.0f);
+    EXPECT_EQ(b.inBand, c.inBand);
+    EXPECT_EQ(b.perSide, c.perSide);
+    EXPECT_NEAR(b.bandSpacing, c.bandSpacing, 1e-4f);
+    EXPECT_NEAR(b.sideSpacing, c.sideSpacing, 1e-4f);
+  }
+  EXPECT_FALSE(band_steel(10.0f, 10.0f, 20).banded);
+  EXPECT_FALSE(band_steel(10.0f, 13.0f, 1).banded);
+}
+
 // A 10 ft wide footing 2.5 ft thick: TEFF = 30 - 3 = 27 in.
 FootingWork slab(const FootingConstants& k) {
   FootingWork f = testing::footing(testing::spread_record(10.0f, 10.0f, 2.5f), k, {});

@@ -13,6 +13,7 @@
 #include "footing/footing.hpp"
 #include "footing/footing_fixture.hpp"
 #include "footing/footing_work.hpp"
+#include "footing/reinforcement.hpp"
 #include "input/deck_fixture.hpp"
 
 namespace bent {
@@ -364,6 +365,35 @@ TEST(FootingStage, SharedDesignIsInvestigatedUnderEachFootingsOwnLoads) {
   EXPECT_EQ(m.number, 2);
   EXPECT_EQ(std::string(m.words()), "FOOTING 2, DESIGNED AS FOOTING 1: P1/PA = 1.060 UNDER ITS OWN LOADS");
   EXPECT_EQ(st.rep.stored().find("OWN LOADS"), std::string::npos);
+}
+
+// --strict on a 13 x 10 ft footing: the TRAN bars (spread over B, the long
+// side) are the short-direction layer; the line after the results table
+// gives the band.  Without --strict the line is not printed.
+TEST(FootingStage, StrictBandsTheShortDirectionBars) {
+  for (bool strict : {false, true}) {
+    Stage st(false, false, 1);
+    st.s->strict = strict;
+    st.add(spread(13, 10, 2), {{'1', "LL1 ", 400, 0, 0, 0, 0}});
+    const auto recs = st.run();
+    const FootingResult& r = st.s->footing.ftg[1];
+    const int at = find(recs, "SHORT DIRECTION");
+    if (!strict) {
+      EXPECT_EQ(at, -1);
+      continue;
+    }
+    ASSERT_GE(at, 0);
+    const FootingBarRow& tran = std::string(r.top.label, 4) == "TRAN" ? r.top : r.bot;
+    const BandSteel b = band_steel(13.0f, 10.0f, tran.count);
+    EXPECT_EQ(r.band.inBand, b.inBand);
+    EXPECT_EQ(r.band.top, &tran == &r.top);
+    const std::string expected = format_record(
+        "('0','FOOTING 1 ',A,' TRAN BARS (SHORT DIRECTION, BETA 1.300):',I4,' IN THE CENTRAL 10.000 FT BAND @',F7.3,"
+        "' IN,',I4,' ON EACH SIDE @',F7.3,' IN (--STRICT)')",
+        {&tran == &r.top ? "TOP" : "BOT.", b.inBand, b.bandSpacing, b.perSide, b.sideSpacing});
+    EXPECT_EQ(recs[static_cast<size_t>(at)], expected);
+    EXPECT_EQ(b.inBand, static_cast<int>(std::ceil(tran.count * 2.0 / 2.3)));
+  }
 }
 
 // A strip 10 ft along B but only as deep as its 2 ft column along D: the
