@@ -613,11 +613,24 @@ TEST(Reader, CardsBeforeAHeaderCard) {
     EXPECT_EQ(std::string(run.s->PROBNO, 4), "  12");
   }
   {
-    // An empty last line after a complete problem.
-    ReaderRun run(small_deck().text() + "\n");
+    // Blank lines after the last problem end the input quietly.
+    for (const char* tail : {"\n", "\n\n   \n", "    \r\n\n"}) {
+      ReaderRun run(small_deck().text() + tail);
+      ASSERT_EQ(run.next(), 0);
+      const size_t records = run.records().size();
+      EXPECT_EQ(run.next(), 1);
+      EXPECT_EQ(run.records().size(), records);
+      EXPECT_EQ(run.count("ERROR"), 0);
+    }
+  }
+  {
+    // A blank line between two problems is a card that is not a header.
+    ReaderRun run(small_deck().text() + "\n\n" + small_deck("  12").text());
     ASSERT_EQ(run.next(), 0);
-    EXPECT_EQ(run.next(), 1);
-    EXPECT_EQ(run.records().back(), "0ERROR PROBLEM NUMBER     , LINE     , *B03");
+    ASSERT_EQ(run.next(), 0);
+    EXPECT_EQ(std::string(run.s->PROBNO, 4), "  12");
+    EXPECT_EQ(run.count("ERROR PROBLEM NUMBER     , LINE     , *B03"), 1);
+    EXPECT_EQ(run.count("ERROR"), 1);
   }
   {
     // Only cards that are not headers: a single error line.
