@@ -24,7 +24,7 @@ std::string field_text(std::string_view card, const FieldSpan& f) {
 
 // Units worth writing after a value in a sentence (not the counts).
 std::string unit_suffix(std::string_view units) {
-  for (std::string_view count : {"bar", "bars", "piles", "values", "lanes", ""}) {
+  for (std::string_view count : {"#", "bars", "piles", "values", "lanes", ""}) {
     if (units == count) return {};
   }
   std::string t(1, ' ');

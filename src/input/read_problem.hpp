@@ -42,9 +42,11 @@ class DeckWatch {
   };
   // A card read as a card of the deck: a header card or a numbered card.
   virtual void card(const CardSeen& c) = 0;
-  // A line read but not taken as a card: skipped after a rejection, or a
-  // blank line after the last problem.
-  virtual void passed_over(int line, std::string_view text, std::string_view why) = 0;
+  // A line read but not taken as a card: skipped after a rejection (or
+  // after a card that is not a header card), or a blank line after the
+  // last problem.
+  enum class Passed { Skipped, BlankAfterLast };
+  virtual void passed_over(int line, std::string_view text, Passed why) = 0;
   // The end of a problem (the number as its header card or error line shows it).
   virtual void problem_end(std::string_view probno, End how, std::string_view why) = 0;
 

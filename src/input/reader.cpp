@@ -287,14 +287,14 @@ void read_problem(Store& s, Report& rep, CardInput& cards, std::string_view rund
       }
       if (!more) {
         for (int line : blanks) {
-          if (watch) watch->passed_over(line, "", "blank line after the last problem: ignored");
+          if (watch) watch->passed_over(line, "", DeckWatch::Passed::BlankAfterLast);
         }
         end = 1;
         return;
       }
       reader::not_a_header(x, first, "");
       for (size_t k = 1; k < blanks.size(); ++k) {
-        if (watch) watch->passed_over(blanks[k], "", "skipped: the cards up to the next problem header are not read");
+        if (watch) watch->passed_over(blanks[k], "", DeckWatch::Passed::Skipped);
       }
     } else {
       reader::not_a_header(x, cards.line(), cards.card());
@@ -308,7 +308,7 @@ void read_problem(Store& s, Report& rep, CardInput& cards, std::string_view rund
     // Skip to the next header card; nothing is written meanwhile.
     while (!reader::is_deck_mark(mark)) {
       if (!told && watch) {
-        watch->passed_over(cards.line(), cards.card(), "skipped: the cards up to the next problem header are not read");
+        watch->passed_over(cards.line(), cards.card(), DeckWatch::Passed::Skipped);
       }
       if (!reader::read_header(x, mark)) {
         end = 1;

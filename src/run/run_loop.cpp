@@ -38,7 +38,7 @@ class StandardErrorWatch final : public DeckWatch {
   void card(const CardSeen& c) override {
     for (const std::string& w : c.warnings) err_ << lead(std::string_view(s_.PROBNO, 4)) << "warning: " << w << "\n";
   }
-  void passed_over(int, std::string_view, std::string_view) override {}
+  void passed_over(int, std::string_view, Passed) override {}
   void problem_end(std::string_view probno, End how, std::string_view why) override {
     if (how == End::Rejected && !why.empty()) err_ << lead(probno) << "rejected: " << why << "\n";
   }
