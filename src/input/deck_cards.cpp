@@ -91,7 +91,7 @@ constexpr CardField kHeader[] = {
 };
 
 constexpr CardField kDesignData[] = {
-    {"CN", "I2", "", "", "card number: 1"},
+    {"CN", "I2", "", "not allowed", "card number: 1"},
     {"CAPOPT", "A1", "", "", "cap design option (first letter under DESIGN OPTIONS)", kCapOption},
     {"COLOPT", "A1", "", "", "column design option", kColumnOption},
     {"FTGOPT", "A1", "", "", "footing design option", kFootingOption},
@@ -116,7 +116,7 @@ constexpr CardField kDesignData[] = {
     {"MAX TOP", "I2", "bars", "6", "most bars in the top layer of the cap"},
     {"MAX BOT", "I2", "bars", "6", "most bars in the bottom layer of the cap"},
     {"MIN SIZE", "I2", "#", "MAIN SIZE (also for 1 or less)", "smallest cap bar: 2 to 11, 14 or 18"},
-    {"MIN NO.", "I2", "bars", "2 (also for 1); stays 0 when MIN SIZE is punched above 1",
+    {"MIN NO.", "I2", "bars", "2 (also for 1 or less); stays 0 when MIN SIZE is punched above 1",
      "fewest bars in a layer of the cap"},
     {"TOP CL.", "F3.2", "in", "2.0", "clear cover of the top bars of the cap"},
     {"MIN S.SP", "F3.2", "in", "3.0", "smallest stirrup spacing"},
@@ -125,7 +125,7 @@ constexpr CardField kDesignData[] = {
 };
 
 constexpr CardField kSteel[] = {
-    {"CN", "I2", "", "", "card number: 2"},
+    {"CN", "I2", "", "not allowed", "card number: 2"},
     {"MIN.P", "F3.2", "%", "1.0", "least steel ratio of a column"},
     {"MAX.P", "F3.2", "%", "8.0", "greatest steel ratio of a column"},
     {"CL.SP.", "F3.2", "in", "2.25", "least clear spacing of column bars (and never less than 1.5 bar diameters)"},
@@ -153,7 +153,7 @@ constexpr CardField kSteel[] = {
 };
 
 constexpr CardField kCap[] = {
-    {"CN", "I2", "", "", "card number: 11, 12, ... in span order"},
+    {"CN", "I2", "", "not allowed", "card number: 11, 12, ... in span order"},
     {"C", "A1", "", "", "type of the span; the left cantilever takes any other letter but a blank as C", kSpanType},
     {"L", "F5.3", "ft", "", "interior span: column centre to column centre; cantilever: column centre to the tip"},
     {"A", "F5.3", "ft", "", "rigid end zone (haunched span); full-depth zone next to the column (cantilever)"},
@@ -173,8 +173,8 @@ constexpr CardField kCap[] = {
 };
 
 constexpr CardField kColumn[] = {
-    {"CN", "I2", "", "", "card number: 21, 22, ... from the left"},
-    {"P", "I1", "values", "", "load list values at the top of this column, 0 to 9"},
+    {"CN", "I2", "", "not allowed", "card number: 21, 22, ... from the left"},
+    {"P", "I1", "", "", "number of load list values at the top of this column, 0 to 9"},
     {"I", "A1", "", "", "section", kColumnSection},
     {"T", "A1", "", "", "column type", kColumnType},
     {"S", "A1", "", "", "echoed; not used by the analysis or the design"},
@@ -189,7 +189,7 @@ constexpr CardField kColumn[] = {
     {"ND", "I2", "bars", "", "bar group 1 (top section): bars on the D faces"},
     {"NB", "I2", "bars", "", "bar group 1: bars on the B faces"},
     {"SZ", "I2", "#", "", "bar group 1: bar size, 5 to 11, 14 or 18"},
-    {"ND", "I2", "bars", "group 1 (with NB and SZ)", "bar group 2 (bottom section): bars on the D faces"},
+    {"ND", "I2", "bars", "group 1", "bar group 2 (bottom section): bars on the D faces"},
     {"NB", "I2", "bars", "group 1", "bar group 2: bars on the B faces"},
     {"SZ", "I2", "#", "group 1", "bar group 2: bar size"},
     {"ND", "I2", "bars", "group 1 when R MODE is 2 or T is T", "bar group 3 (top section): bars on the D faces"},
@@ -204,7 +204,7 @@ constexpr CardField kColumn[] = {
 };
 
 constexpr CardField kFooting[] = {
-    {"CN", "I2", "", "", "card number: 31, 32, ... one per column"},
+    {"CN", "I2", "", "not allowed", "card number: 31, 32, ... one per column"},
     {"S/P", "A1", "", "", "footing type", kFootingType},
     {"B", "F5.3", "ft", "", "width across the bent (design: the first trial)"},
     {"D", "F5.3", "ft", "", "length in the plane of the bent (design: the first trial)"},
@@ -223,7 +223,7 @@ constexpr CardField kFooting[] = {
 };
 
 constexpr CardField kWind2[] = {
-    {"CN", "I2", "", "", "card number: 41"},
+    {"CN", "I2", "", "not allowed", "card number: 41"},
     {"AREA TRANS.", "F6.0", "sq ft", "", "superstructure area under transverse wind"},
     {"AREA LONG.", "F6.0", "sq ft", "", "superstructure area under longitudinal wind"},
     {"STD. WIND", "I1", "", "", "wind intensities on the superstructure", kStandardWind},
@@ -244,7 +244,7 @@ constexpr CardField kWind2[] = {
 };
 
 constexpr CardField kWind3[] = {
-    {"CN", "I2", "", "", "card number: 42"},
+    {"CN", "I2", "", "not allowed", "card number: 42"},
     {"STD. WIND", "I1", "", "", "wind intensities on the superstructure (30 % of them act)", kStandardWind},
     {"FT1", "I2", "psf", "", "superstructure, direction 1: transverse"},
     {"FL1", "I2", "psf", "", "superstructure, direction 1: longitudinal"},
@@ -274,7 +274,7 @@ constexpr CardField kWind3[] = {
 };
 
 constexpr CardField kMisc[] = {
-    {"CN", "I2", "", "", "card number: 43"},
+    {"CN", "I2", "", "not allowed", "card number: 43"},
     {"FT", "F6.3", "kips", "", "centrifugal force of one lane, transverse"},
     {"FL", "F6.3", "kips", "", "traction force of one lane, longitudinal"},
     {"APT", "F5.3", "ft", "", "arm of the centrifugal and traction forces, transverse"},
@@ -286,7 +286,7 @@ constexpr CardField kMisc[] = {
 };
 
 constexpr CardField kLoadFirst[] = {
-    {"CN", "I2", "", "", "card number: 51 for the dead load; 61 for every live load case"},
+    {"CN", "I2", "", "not allowed", "card number: 51 for the dead load; 61 for every live load case"},
     {"I.D.", "A4", "", "", "identification of the case, printed with its results"},
     {"NL", "I2", "lanes", "", "lanes loaded; 3 lanes take 90 %, 4 or more 75 %; 0 makes the case group IA"},
     {"P1", "F6.3", "kips", "", "load list value 1"},
@@ -304,7 +304,7 @@ constexpr CardField kLoadFirst[] = {
 };
 
 constexpr CardField kLoadNext[] = {
-    {"CN", "I2", "", "", "card number: 52, 53, ... (62, 63, ... for a live load case)"},
+    {"CN", "I2", "", "not allowed", "card number: 52, 53, ... (62, 63, ... for a live load case)"},
     {"(not read)", "A6", "", "", "ignored"},
     {"P1", "F6.3", "kips", "", "load list value 12 (i - 1) + 1 on the i-th card of the case"},
     {"P2", "F6.3", "kips", "", "value 12 (i - 1) + 2"},

@@ -166,7 +166,7 @@ Step interior_span(Ctx& x, int span) {
   rule(x, Rule::SameAsSpan, j < 2 || j > span - 1,
        span > 2 ? ", here 2 to " + std::to_string(span - 1) : ", and span 2 has none before it");
   if (x.failures.empty()) note(x, "same as span " + std::to_string(j) + ", mirrored: the values punched are not used");
-  if (settle(x, t) != Step::Ok) return Step::Reject;
+  if (settle(x, std::span(t).first(2)) != Step::Ok) return Step::Reject;
   // Mirror image of span j: its points counted from the other column.
   CapTable& tb = s.cap;
   copy_span(s, span, j);
@@ -206,7 +206,7 @@ Step right_cantilever(Ctx& x) {
   x.rep.put("('0',I2,2X,I1,' SAME AS CANTILEVER  ',A1)", {s.cardRead, span, c.C});
   rule(x, Rule::RightSameAs, c.C != '1');
   if (x.failures.empty()) note(x, "same as the left cantilever, mirrored: the values punched are not used");
-  if (settle(x, t) != Step::Ok) return Step::Reject;
+  if (settle(x, std::span(t).first(2)) != Step::Ok) return Step::Reject;
   CapTable& tb = s.cap;
   copy_span(s, span, 1);
   int n = tb.NLP[1];
@@ -349,7 +349,7 @@ Step column_card(Ctx& x, int c) {
     if (x.failures.empty()) {
       note(x, "same as column " + std::to_string(j) + ", its batter mirrored: only P of this card is used");
     }
-    if (settle(x, t) != Step::Ok) return Step::Reject;
+    if (settle(x, std::span(t).first(3)) != Step::Ok) return Step::Reject;
     copy_column(s, c, j);
     s.col.P[c] = k.P;
     return Step::Ok;
@@ -449,7 +449,7 @@ Step footing_card(Ctx& x, int c) {
     rule(x, Rule::SameAsFooting, j < 1 || j > c - 1,
          c > 1 ? ", here 1 to " + std::to_string(c - 1) : ", and footing 1 has none before it");
     if (x.failures.empty()) note(x, "same as footing " + std::to_string(j) + ": the values punched are not used");
-    if (settle(x, t) != Step::Ok) return Step::Reject;
+    if (settle(x, std::span(t).first(2)) != Step::Ok) return Step::Reject;
     store_footing(s, c, stored_footing(s, j));
     s.ftg.FSAME[c] = j;
     return Step::Ok;

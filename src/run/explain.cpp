@@ -156,8 +156,10 @@ class ExplainWatch final : public DeckWatch {
         if (k < c.values.size()) {
           const std::string words = value_words(d.fields[k], col, text, c.values[k]);
           if (!words.empty()) line += "  " + words;
-        } else {
+        } else if (c.kind == deck::CardKind::LoadFirst || c.kind == deck::CardKind::LoadNext) {
           line += "  not read: the load list has no more values";
+        } else {
+          continue;  // a same-as card: the fields after its code are not used
         }
         out_ << trimmed_right(line) << "\n";
       }

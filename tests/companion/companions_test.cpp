@@ -229,7 +229,8 @@ TEST_P(ExampleCompanions, DesignResultsAgreeWithTheReport) {
 }
 
 // The problems of the run appear in both files in order, a rejected one
-// with its error line.
+// with its error line and, next to it, the reader's sentence saying why
+// (not printed in the report; the same words as on standard error).
 TEST_P(ExampleCompanions, EveryProblemIsThereWithItsErrors) {
   TempDir dir;
   const ProgramRun r = run_example(dir, GetParam(), "--html page.html --json data.json");
@@ -252,9 +253,18 @@ TEST_P(ExampleCompanions, EveryProblemIsThereWithItsErrors) {
     const json& p = doc["problems"][k];
     EXPECT_EQ(p["number"], numbers[k]);
     for (const json& m : p["messages"])
-      if (m["member"]["type"] == "problem") dataErrors.push_back(m["text"].get<std::string>());
+      if (m["member"]["type"] == "problem" && m["printed"] == true) dataErrors.push_back(m["text"].get<std::string>());
     if (p["status"] == "rejected") {
-      EXPECT_FALSE(p["messages"].empty()) << numbers[k];
+      ASSERT_GE(p["messages"].size(), 2u) << numbers[k];
+      const json& line = p["messages"][0];
+      const json& why = p["messages"][1];
+      EXPECT_EQ(line["printed"], true);
+      EXPECT_EQ(why["printed"], false);
+      EXPECT_EQ(why["kind"], "failure");
+      EXPECT_EQ(why["member"]["type"], "problem");
+      const std::string sentence = why["text"].get<std::string>();
+      EXPECT_NE(r.err.find("problem " + numbers[k] + ": rejected: " + sentence + "\n"), std::string::npos) << r.err;
+      EXPECT_NE(r.page.find(sentence.substr(0, sentence.find('"'))), std::string::npos) << sentence;
     }
   }
   EXPECT_EQ(dataErrors, errors);
