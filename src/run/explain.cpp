@@ -196,8 +196,12 @@ class ExplainWatch final : public DeckWatch {
     }
     out_ << (problems_.empty() ? "No problem in this deck.\n" : "Problems:\n");
     for (const ProblemLine& p : problems_) {
-      out_ << "  problem " << padded(p.number.empty() ? std::string("(no number)") : p.number, 5) << " lines "
-           << p.first << "-" << p.last << ": ";
+      out_ << "  problem " << padded(p.number.empty() ? std::string("(no number)") : p.number, 5);
+      if (p.first == p.last) {
+        out_ << " line " << p.first << ": ";
+      } else {
+        out_ << " lines " << p.first << "-" << p.last << ": ";
+      }
       if (!p.ended) {
         out_ << "not complete\n";
       } else if (p.how == End::Accepted) {

@@ -260,6 +260,25 @@ TEST(Program, HelpVersionAndWrongArguments) {
   EXPECT_TRUE(fs::is_empty(dir.path));
 }
 
+// --explain lists the deck on standard output and writes no file.
+TEST(Program, ExplainWritesNoReport) {
+  TempDir dir;
+  testing::Deck d = testing::small_deck("  31");
+  d.set(1, 6, 1, "s");
+  spit(dir / "deck.dat", d.text());
+  ProgramRun r = run_program(dir, "--explain deck.dat", "");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(r.out.find("\nline 18: card 61, live load case 1 of 1\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\n  problem 31    lines 1-18: accepted\n"), std::string::npos) << r.out;
+  int files = 0;
+  for (const auto& e : fs::directory_iterator(dir.path)) files += e.path().filename() == "deck.dat" ? 0 : 1;
+  EXPECT_EQ(files, 0);
+  r = run_program(dir, "--explain nowhere.dat", "");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("\"nowhere.dat\""), std::string::npos) << r.err;
+}
+
 // A deck with card 43 left out, then a good problem: the first problem is
 // rejected with its error line (card 51 read where card 43 was expected)
 // and a sentence on standard error; the second runs; the exit status is 0.
