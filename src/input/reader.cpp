@@ -300,8 +300,6 @@ void read_problem(Store& s, Report& rep, CardInput& cards, std::string_view rund
       reader::not_a_header(x, cards.line(), cards.card());
       told = true;
     }
-  } else {
-    told = false;
   }
 
   while (true) {

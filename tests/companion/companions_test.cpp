@@ -725,11 +725,16 @@ TEST(DeckMessages, ReachTheDataFileAndThePage) {
   std::string junk = "JUNK  77\n";
   std::string deck = testing::slurp(fs::path(BENT_EXAMPLES_DIR) / "bent3.dat");
   deck[deck.find(" 1DDDL") + 5] = 's';
-  testing::spit(source / "odd.dat", junk + deck);
+  testing::spit(source / "odd.dat", junk + deck + "JUNK  78\n");
   const ProgramRun r = run_deck(dir, source / "odd.dat", "--html page.html --json data.json");
   ASSERT_EQ(r.status, 0) << r.err;
   const json doc = json::parse(r.data);
-  ASSERT_EQ(doc["problems"].size(), 2u);
+  // The junk card after the problem is a rejected problem of its own; the
+  // problem before it stays completed.
+  ASSERT_EQ(doc["problems"].size(), 3u);
+  EXPECT_EQ(doc["problems"][2]["number"], "78");
+  EXPECT_EQ(doc["problems"][2]["status"], "rejected");
+  EXPECT_EQ(doc["problems"][2]["messages"][0]["text"], "ERROR PROBLEM NUMBER   78, LINE JUNK, *B03");
   const json& junkProblem = doc["problems"][0];
   EXPECT_EQ(junkProblem["number"], "77");
   EXPECT_EQ(junkProblem["status"], "rejected");
