@@ -320,7 +320,7 @@ constexpr CardField kLoadNext[] = {
     {"P12", "F6.3", "kips", "", "value 12 (i - 1) + 12"},
 };
 
-const CardDescription kCards[kCardKinds] = {
+constexpr CardDescription kCards[kCardKinds] = {
     {CardKind::Header, "*B03", "problem header", kHeader},
     {CardKind::DesignData, "1", "design data", kDesignData},
     {CardKind::Steel, "2", "column reinforcing steel, slenderness, soil and piles", kSteel},
@@ -411,6 +411,16 @@ constexpr bool rules_in_order() {
   return k == kRuleCount;
 }
 static_assert(rules_in_order(), "kRuleTexts must list every rule in the order of the enumeration");
+
+// The cards above are indexed by their kind.
+constexpr bool cards_in_order() {
+  int k = 0;
+  for (const CardDescription& c : kCards) {
+    if (static_cast<int>(c.kind) != k++) return false;
+  }
+  return true;
+}
+static_assert(cards_in_order(), "kCards must list every card in the order of CardKind");
 
 struct Built {
   std::string layout;

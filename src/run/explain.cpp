@@ -94,7 +94,7 @@ std::string value_words(const CardField& f, const FieldSpan& col, std::string_vi
   }
   // The meaning of a code.
   for (const FieldCode& c : f.codes) {
-    if (code_matches(c, isText ? std::string_view(used) : std::string_view(used))) {
+    if (code_matches(c, used)) {
       if (!words.empty()) words += ": ";
       words += isText && used == read ? (blank(used) ? std::string("blank: ") : used + ": ") : std::string();
       words += c.means;
