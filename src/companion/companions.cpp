@@ -369,6 +369,11 @@ std::string Companions::page_text() const {
   t += "<h1>Bent analysis and design: " + esc(inputName_) + "</h1>\n<p>Run " + esc(rundate_) + " " + esc(runtime_) +
        ". " + std::to_string(problems_.size()) + " problem(s). The line-printer report holds every table; this page "
        "draws what it computes.</p>\n";
+  t += s_.strict ? "<p class=\"rules\">Designed to the complete serviceability and axial limits (--strict): cap bars "
+                   "for crack control and fatigue, column capacities cut at 0.80 (tied) or 0.85 (spiral and round) "
+                   "phi P0, short footing bars banded.</p>\n"
+                 : "<p class=\"rules\">Designed by the classic rules: crack control and fatigue of the cap are "
+                   "reported, not designed for; column capacities are not cut at the axial strength plateau.</p>\n";
   for (const Problem& p : problems_) {
     t += "<section class=\"problem\">\n<h2>Problem " + esc(p.number) + ": " + esc(p.title) + "</h2>\n";
     if (!p.accepted) t += "<p>The deck of this problem was rejected; nothing was analysed.</p>\n";
@@ -385,6 +390,7 @@ std::string Companions::data_text() {
   doc["program"] = "bentdesign";
   doc["input_file"] = inputName_;
   doc["run"] = {{"date", rundate_}, {"time", runtime_}};
+  doc["design_rules"] = s_.strict ? "strict" : "classic";
   doc["problems"] = json::array();
   for (Problem& p : problems_) {
     json o = p.data.is_null() ? json::object() : std::move(p.data);

@@ -88,6 +88,8 @@ void write_banner(Ctx& x, std::string_view rundate, std::string_view runtime) {
   title_layout += std::to_string(s.NTITLE);
   title_layout += ')';
   x.rep.put(title_layout, {std::string_view(s.TITLE, static_cast<size_t>(s.NTITLE))});
+  // Under --strict every problem says which rules its designs follow.
+  if (s.strict) x.rep.put("('0','DESIGNED TO THE COMPLETE SERVICEABILITY AND AXIAL LIMITS (--strict)')");
 }
 
 // The problem's cards after the header card, in deck order.
