@@ -272,10 +272,14 @@ Point point_on_eccentricity(Section& s, int axis, float P, float M) {
 }
 
 Contour contour_at(Section& s, float P) {
-  Contour k;
   const Point X = point_at_axial_load(s, kAxisT, P);
   const Point Y = point_at_axial_load(s, kAxisL, P);
   const Point Z = point_at_axial_load(s, kAxisDiag, P);
+  return contour_of(X, Y, Z);
+}
+
+Contour contour_of(const Point& X, const Point& Y, const Point& Z) {
+  Contour k;
   k.Mox = X.MX;
   k.Moy = Y.MY;
   if (!(k.Mox > 0.0f && k.Moy > 0.0f)) return k;
@@ -297,25 +301,27 @@ Contour contour_at(Section& s, float P) {
   return k;
 }
 
+Moments moments_on_contour(const Contour& k, float MT, float ML) {
+  Moments m;
+  if (!(k.Mox > 0.0f && k.Moy > 0.0f) || !(k.beta > 0.0f)) return m;
+  const float rx = MT / k.Mox, ry = ML / k.Moy;
+  if (rx > ry) {
+    m.MT = k.Mox / std::pow(1.0f + std::pow(ry / rx, k.alpha), 1.0f / k.alpha);
+    m.ML = m.MT * ML / MT;
+  } else if (rx < ry) {
+    m.ML = k.Moy / std::pow(1.0f + std::pow(rx / ry, k.alpha), 1.0f / k.alpha);
+    m.MT = m.ML * MT / ML;
+  } else {
+    m.MT = k.beta * k.Mox;
+    m.ML = k.beta * k.Moy;
+  }
+  return m;
+}
+
 Moments moment_capacity(Section& s, float P, float MT, float ML) {
   Moments m;
   if (P >= s.bars.phiP0) return m;
-  if (MT > 0.0f && ML > 0.0f) {
-    const Contour k = contour_at(s, P);
-    if (!(k.Mox > 0.0f && k.Moy > 0.0f) || !(k.beta > 0.0f)) return m;
-    const float rx = MT / k.Mox, ry = ML / k.Moy;
-    if (rx > ry) {
-      m.MT = k.Mox / std::pow(1.0f + std::pow(ry / rx, k.alpha), 1.0f / k.alpha);
-      m.ML = m.MT * ML / MT;
-    } else if (rx < ry) {
-      m.ML = k.Moy / std::pow(1.0f + std::pow(rx / ry, k.alpha), 1.0f / k.alpha);
-      m.MT = m.ML * MT / ML;
-    } else {
-      m.MT = k.beta * k.Mox;
-      m.ML = k.beta * k.Moy;
-    }
-    return m;
-  }
+  if (MT > 0.0f && ML > 0.0f) return moments_on_contour(contour_at(s, P), MT, ML);
   if (ML > 0.0f) {
     const Point Y = point_at_axial_load(s, kAxisL, P);
     m.MT = Y.MX;
@@ -328,7 +334,7 @@ Moments moment_capacity(Section& s, float P, float MT, float ML) {
   return m;
 }
 
-Capacity biaxial_capacity(Section& s, float P, float MT, float ML) {
+Capacity biaxial_capacity(Section& s, float P, float MT, float ML, const Moments* known) {
   Capacity r;
   const float M = root_sum_square(MT, ML);
   const float phiP0 = s.bars.phiP0;
@@ -339,7 +345,7 @@ Capacity biaxial_capacity(Section& s, float P, float MT, float ML) {
     r.ratio = P > 0.0f ? phiP0 / P : 0.0f;
     return r;
   }
-  const Moments m0 = moment_capacity(s, P, MT, ML);
+  const Moments m0 = known ? *known : moment_capacity(s, P, MT, ML);
   const float Mu0 = root_sum_square(m0.MT, m0.ML);
   if (P <= 0.0f || Mu0 / P == M / P) {
     r.Pu = P;
