@@ -1,7 +1,9 @@
 #include "column/capacity.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "column/concrete.hpp"
@@ -98,6 +100,37 @@ float reduction_factor(const Section& s, float Pn, float phif) {
   return phif;
 }
 
+namespace {
+
+// a when cond holds, else b, chosen by a bit mask rather than a branch.
+float pick(bool cond, float a, float b) {
+  const std::uint32_t m = 0u - static_cast<std::uint32_t>(cond);
+  return std::bit_cast<float>((std::bit_cast<std::uint32_t>(a) & m) | (std::bit_cast<std::uint32_t>(b) & ~m));
+}
+
+// Net force of every bar at the depth c, the strain of a bar at coordinate
+// u being ecu (u - ac) / c: ES times the strain within +-FY, less the
+// concrete it displaces when in compression, times the bar's area.  Each
+// bar's arithmetic is exactly that of steel_stress; written without
+// branches (both stresses of the concrete worked, one kept) so that the
+// compiler works several bars at once.  The caller sums the forces in bar
+// order.
+void bar_forces(const Section& s, const float* u, const float* A, int n, float ac, float c, float* f) {
+  const float ecu = s.ecu, ES = s.ES, FY = s.FY, fppc = s.FPPC, eps0 = s.eps0;
+  for (int i = 0; i < n; ++i) {
+    const float eps = ecu * (u[i] - ac) / c;
+    float fs = ES * eps;
+    fs = fs > FY ? FY : fs;
+    fs = fs < -FY ? -FY : fs;
+    const float x = eps / eps0;
+    const float parabola = fppc * (2.0f * x - x * x);
+    const float conc = pick(eps >= eps0, fppc, parabola);
+    f[i] = pick(eps > 0.0f, fs - conc, fs) * A[i];
+  }
+}
+
+}  // namespace
+
 Point point_at_depth(const Section& s, int axis, float c, float phif) {
   const float a = half_depth(s, axis);
   // A depth of zero would put every strain at infinity.
@@ -109,14 +142,14 @@ Point point_at_depth(const Section& s, int axis, float c, float phif) {
   float Fs = 0.0f, Mx = 0.0f, My = 0.0f;
   Resultant conc;
   const bool circle = s.type == kCircular;
+  float f[kMaxBars];
   if (axis == kAxisT || axis == kAxisL) {
     const float* u = axis == kAxisT ? b.y : b.x;
+    bar_forces(s, u, b.A, b.n, ac, c, f);
     float Ms = 0.0f;
     for (int i = 0; i < b.n; ++i) {
-      const float eps = s.ecu * (u[i] - ac) / c;
-      const float f = steel_stress(s, eps) * b.A[i];
-      Fs += f;
-      Ms += f * u[i];
+      Fs += f[i];
+      Ms += f[i] * u[i];
     }
     if (circle)
       conc = concrete_circle(c, a, s.FPPC, s.k0);
@@ -129,12 +162,11 @@ Point point_at_depth(const Section& s, int axis, float c, float phif) {
     else
       My = Ms + conc.M;
   } else {
+    bar_forces(s, b.z, b.A, b.n, ac, c, f);
     for (int i = 0; i < b.n; ++i) {
-      const float eps = s.ecu * (b.z[i] - ac) / c;
-      const float f = steel_stress(s, eps) * b.A[i];
-      Fs += f;
-      Mx += f * b.y[i];
-      My += f * b.x[i];
+      Fs += f[i];
+      Mx += f[i] * b.y[i];
+      My += f[i] * b.x[i];
     }
     if (circle) {
       conc = concrete_circle(c, a, s.FPPC, s.k0);
