@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <unordered_map>
 
 namespace bent {
 
@@ -141,48 +144,294 @@ bool walk(std::string_view s, Actions& act) {
 }
 
 // ---------------------------------------------------------------------------
-// Output interpreter.
+// Compiled layouts.
+//
+// The walker above is the one interpreter of the notation.  A layout is
+// walked once by a recorder that keeps, in order, every action the walker
+// takes when nothing stops it (repeats unrolled, consecutive literal text and
+// blanks joined): text, data items and record ends.  Writing and reading
+// then step through that list and stop where the walker would, at the first
+// data item without a value or a target.  Layouts are kept by their text, so
+// one built at run time is compiled afresh when its text differs; the
+// program's layouts are a fixed set (its literals and a few built from
+// them), so the cache stays small.
+
+// Largest unrolled layout kept: a layout beyond it is cut there (the
+// program's longest has a few dozen items).
+constexpr size_t kMaxOps = 1u << 16;
+constexpr size_t kMaxText = 1u << 20;
+
+struct Op {
+  enum class Kind : unsigned char { Slash, Text, Item };
+  Kind kind = Kind::Text;
+  Edit e;           // Item
+  unsigned at = 0;  // Text: its characters in the pool
+  unsigned len = 0;
+};
+
+struct Compiled {
+  std::vector<Op> full;   // the whole layout
+  std::vector<Op> again;  // from its last top-level group on: used again for further values
+  std::string pool;       // literal text and blanks of both
+  std::vector<FieldSpan> fields;
+};
+
+class Recorder {
+ public:
+  Recorder(Compiled& c, std::vector<Op>& ops) : c_(c), ops_(ops) {}
+
+  void slash() {
+    if (room(0)) ops_.push_back({Op::Kind::Slash, {}, 0, 0});
+  }
+  void text(char ch) { chars(1, ch); }
+  void blanks(int n) { chars(n < 0 ? 0 : static_cast<size_t>(n), ' '); }
+  bool item(const Edit& e) {
+    if (!room(0)) return true;
+    ops_.push_back({Op::Kind::Item, e, 0, 0});
+    return false;
+  }
+
+ private:
+  bool room(size_t more) const { return ops_.size() < kMaxOps && c_.pool.size() + more <= kMaxText; }
+
+  // n characters, joined to the text just before when there is one (even
+  // no blanks at all mark the record as begun, so they keep a text item).
+  void chars(size_t n, char ch) {
+    if (!room(n)) return;
+    const unsigned at = static_cast<unsigned>(c_.pool.size());
+    c_.pool.append(n, ch);
+    if (!ops_.empty() && ops_.back().kind == Op::Kind::Text && ops_.back().at + ops_.back().len == at) {
+      ops_.back().len += static_cast<unsigned>(n);
+      return;
+    }
+    ops_.push_back({Op::Kind::Text, {}, at, static_cast<unsigned>(n)});
+  }
+
+  Compiled& c_;
+  std::vector<Op>& ops_;
+};
+
+// Start of the last top-level parenthesised group, with its repeat count.
+size_t last_top_group(std::string_view s) {
+  size_t found = 0;
+  size_t p = 0;
+  while (p < s.size()) {
+    char ch = s[p];
+    if (ch == '\'' || ch == '"') {
+      p = scan_quoted(s, p, [](char) {});
+      continue;
+    }
+    if (ch == '(') {
+      size_t start = p;
+      while (start > 0 && is_digit(s[start - 1])) --start;
+      found = start;
+      p = matching_paren(s, p);
+      continue;
+    }
+    ++p;
+  }
+  return found;
+}
+
+Compiled compile(std::string_view layout) {
+  Compiled c;
+  const std::string_view body = strip_outer(layout);
+  Recorder whole(c, c.full);
+  walk(body, whole);
+  Recorder rest(c, c.again);
+  walk(body.substr(last_top_group(body)), rest);
+  // The data items with their columns: text and blanks advance the column,
+  // an item its width (one column without a width); record ends do not
+  // (one read takes one card).
+  int col = 0;
+  for (const Op& op : c.full) {
+    if (op.kind == Op::Kind::Text) {
+      col += static_cast<int>(op.len);
+    } else if (op.kind == Op::Kind::Item) {
+      const int w = op.e.w < 0 ? 1 : op.e.w;
+      c.fields.push_back({op.e.letter, w, op.e.d < 0 ? 0 : op.e.d, col + 1});
+      col += w;
+    }
+  }
+  return c;
+}
+
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+const Compiled& compiled(std::string_view layout) {
+  thread_local std::unordered_map<std::string, Compiled, TextHash, std::equal_to<>> cache;
+  auto it = cache.find(layout);
+  if (it == cache.end()) it = cache.emplace(std::string(layout), compile(layout)).first;
+  return it->second;
+}
+
+// ---------------------------------------------------------------------------
+// Field writers, appending to a record.
+
+void append_stars(std::string& out, int w) { out.append(static_cast<size_t>(w < 0 ? 0 : w), '*'); }
+
+// Decimal digits of v into the end of buf; returns the first.
+char* decimal_digits(unsigned long long v, char* end) {
+  char* p = end;
+  do {
+    *--p = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  return p;
+}
+
+void append_int(std::string& out, int value, int w, int m) {
+  char buf[24];
+  char* end = buf + sizeof buf;
+  const unsigned long long mag =
+      value < 0 ? static_cast<unsigned long long>(-static_cast<long long>(value)) : static_cast<unsigned long long>(value);
+  const char* first = decimal_digits(mag, end);
+  const size_t ndig = static_cast<size_t>(end - first);
+  const size_t zeros = m > 0 && ndig < static_cast<size_t>(m) ? static_cast<size_t>(m) - ndig : 0;
+  const size_t len = (value < 0 ? 1 : 0) + zeros + ndig;
+  if (static_cast<long long>(len) > w) return append_stars(out, w);
+  out.append(static_cast<size_t>(w) - len, ' ');
+  if (value < 0) out += '-';
+  out.append(zeros, '0');
+  out.append(first, ndig);
+}
+
+// The digits of |value| rounded to d decimals (0 <= d <= 60), exact halves
+// away from zero: integer digits then the d decimals, without a point, at
+// the end of a buffer of kDigitsBuffer; returns the first digit and sets
+// int_len to the number of integer digits.
+constexpr size_t kDigitsBuffer = 160;
+
+const char* rounded_digits(float value, int d, char* buf, size_t& int_len) {
+  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+  char* end = buf + kDigitsBuffer;
+  if (d <= 8) {
+    // A float times a power of ten up to 1e8 is exact in double (24 + 27
+    // significant bits), so the fraction compared with one half is exact.
+    const double x = std::fabs(static_cast<double>(value)) * kPow10[d];
+    double r = std::floor(x);
+    if (x - r >= 0.5) r += 1.0;
+    if (r < 1e17) {
+      char* first = decimal_digits(static_cast<unsigned long long>(r), end);
+      while (end - first < d) *--first = '0';
+      int_len = static_cast<size_t>(end - first) - static_cast<size_t>(d);
+      return first;
+    }
+  }
+  // Very large values or many decimals: work from the exact decimal
+  // expansion of the value (at most 39 integer digits).
+  char exact[200];
+  std::snprintf(exact, sizeof exact, "%.70f", static_cast<double>(std::fabs(value)));
+  const char* point = std::strchr(exact, '.');
+  int_len = static_cast<size_t>(point - exact);
+  char* first = buf + 1;  // room for a carried leading 1
+  std::memcpy(first, exact, int_len);
+  std::memcpy(first + int_len, point + 1, static_cast<size_t>(d));
+  const size_t n = int_len + static_cast<size_t>(d);
+  if (point[1 + d] >= '5') {
+    long k = static_cast<long>(n) - 1;
+    while (k >= 0 && first[k] == '9') first[k--] = '0';
+    if (k < 0) {
+      *--first = '1';
+      ++int_len;
+    } else {
+      ++first[k];
+    }
+  }
+  // Move the digits to the end of the buffer, where the fast path leaves them.
+  const size_t total = int_len + static_cast<size_t>(d);
+  std::memmove(end - total, first, total);
+  return end - total;
+}
+
+void append_real(std::string& out, float value, int w, int d) {
+  if (!std::isfinite(value) || d < 0 || d > 60) return append_stars(out, w);
+  char buf[kDigitsBuffer];
+  size_t int_len = 0;
+  const char* digits = rounded_digits(value, d, buf, int_len);
+  size_t lead = 0;  // leading zeros of the integer part
+  while (lead < int_len && digits[lead] == '0') ++lead;
+  const char* ip = digits + lead;
+  const size_t ipLen = int_len - lead;
+  const char* dp = digits + int_len;
+  bool decZero = true;
+  for (int k = 0; k < d && decZero; ++k) decZero = dp[k] == '0';
+  // A negative value that rounds to zero prints without its sign.
+  const bool neg = value < 0.0f && !(ipLen == 0 && decZero);
+  size_t len = (neg ? 1 : 0) + ipLen + 1 + static_cast<size_t>(d);
+  const bool zeroFirst = ipLen == 0 && static_cast<long long>(len) < w;
+  if (zeroFirst) ++len;
+  if (static_cast<long long>(len) > w) return append_stars(out, w);
+  out.append(static_cast<size_t>(w) - len, ' ');
+  if (neg) out += '-';
+  if (zeroFirst) out += '0';
+  out.append(ip, ipLen);
+  out += '.';
+  out.append(dp, static_cast<size_t>(d));
+}
+
+void append_text(std::string& out, std::string_view text, int w) {
+  if (w < 0) w = 0;
+  if (static_cast<int>(text.size()) >= w) {
+    out.append(text.substr(0, static_cast<size_t>(w)));
+    return;
+  }
+  out.append(static_cast<size_t>(w) - text.size(), ' ');
+  out.append(text);
+}
+
+// Record buffers of the writers, one per nesting level (a sink may write
+// further layouts while it takes a record), kept for the next records so
+// that writing a line allocates nothing.
+class BufferLease {
+ public:
+  BufferLease() : level_(depth()++) {
+    auto& all = buffers();
+    if (all.size() <= level_) all.push_back(std::make_unique<std::string>());
+    buf_ = all[level_].get();
+    buf_->clear();
+  }
+  BufferLease(const BufferLease&) = delete;
+  BufferLease& operator=(const BufferLease&) = delete;
+  ~BufferLease() { --depth(); }
+  std::string& buf() { return *buf_; }
+
+ private:
+  static size_t& depth() {
+    thread_local size_t d = 0;
+    return d;
+  }
+  static std::vector<std::unique_ptr<std::string>>& buffers() {
+    thread_local std::vector<std::unique_ptr<std::string>> b;
+    return b;
+  }
+  size_t level_;
+  std::string* buf_;
+};
+
+// ---------------------------------------------------------------------------
+// Output.
 
 class Writer {
  public:
-  Writer(RecordSink& sink, std::span<const Val> vals) : sink_(sink), vals_(vals) {}
+  Writer(RecordSink& sink, std::span<const Val> vals) : sink_(sink), vals_(vals), buf_(lease_.buf()) {}
 
   void run(std::string_view layout) {
-    layout = strip_outer(layout);
-    size_t revert = last_top_group(layout);
-    bool stopped = exec(layout);
+    const Compiled& c = compiled(layout);
+    bool stopped = exec(c, c.full);
     while (!stopped && next_ < vals_.size()) {
       size_t before = next_;
       flush();
-      stopped = exec(layout.substr(revert));
+      stopped = exec(c, c.again);
       if (next_ == before) break;  // a layout without data items cannot take the values
     }
     if (started_ || !buf_.empty()) flush();
   }
 
  private:
-  // Start of the last top-level parenthesised group, with its repeat count.
-  static size_t last_top_group(std::string_view s) {
-    size_t found = 0;
-    size_t p = 0;
-    while (p < s.size()) {
-      char ch = s[p];
-      if (ch == '\'' || ch == '"') {
-        p = scan_quoted(s, p, [](char) {});
-        continue;
-      }
-      if (ch == '(') {
-        size_t start = p;
-        while (start > 0 && is_digit(s[start - 1])) --start;
-        found = start;
-        p = matching_paren(s, p);
-        continue;
-      }
-      ++p;
-    }
-    return found;
-  }
-
   void flush() {
     sink_.record(buf_);
     buf_.clear();
@@ -191,39 +440,37 @@ class Writer {
 
   // Runs the items of a sequence; returns true when writing stopped because
   // the values ran out at a data item.
-  bool exec(std::string_view s) { return walk(s, *this); }
-
- public:  // layout walker actions
-  void slash() {
-    flush();
-    started_ = true;
-  }
-  void text(char ch) {
-    buf_ += ch;
-    started_ = true;
-  }
-  void blanks(int n) {
-    buf_.append(static_cast<size_t>(n), ' ');
-    started_ = true;
-  }
-  bool item(const Edit& e) {
-    if (next_ >= vals_.size()) return true;
-    put(e, vals_[next_++]);
-    started_ = true;
+  bool exec(const Compiled& c, const std::vector<Op>& ops) {
+    for (const Op& op : ops) {
+      switch (op.kind) {
+        case Op::Kind::Slash:
+          flush();
+          started_ = true;
+          break;
+        case Op::Kind::Text:
+          buf_.append(c.pool, op.at, op.len);
+          started_ = true;
+          break;
+        case Op::Kind::Item:
+          if (next_ >= vals_.size()) return true;
+          put(op.e, vals_[next_++]);
+          started_ = true;
+          break;
+      }
+    }
     return false;
   }
 
- private:
   void put(const Edit& e, const Val& v) {
     switch (e.letter) {
       case 'I': {
         int iv = v.kind == Val::Kind::Real ? static_cast<int>(v.f) : v.i;
-        buf_ += format_int(iv, e.w < 0 ? 12 : e.w, e.d < 0 ? 0 : e.d);
+        append_int(buf_, iv, e.w < 0 ? 12 : e.w, e.d < 0 ? 0 : e.d);
         break;
       }
       case 'F': {
         float fv = v.kind == Val::Kind::Int ? static_cast<float>(v.i) : v.f;
-        buf_ += format_real(fv, e.w < 0 ? 15 : e.w, e.d < 0 ? 0 : e.d);
+        append_real(buf_, fv, e.w < 0 ? 15 : e.w, e.d < 0 ? 0 : e.d);
         break;
       }
       case 'A': {
@@ -232,7 +479,7 @@ class Writer {
         if (e.w < 0) {
           buf_ += text;
         } else {
-          buf_ += format_text(text, e.w);
+          append_text(buf_, text, e.w);
         }
         break;
       }
@@ -244,7 +491,8 @@ class Writer {
   RecordSink& sink_;
   std::span<const Val> vals_;
   size_t next_ = 0;
-  std::string buf_;
+  BufferLease lease_;
+  std::string& buf_;
   bool started_ = false;
 };
 
@@ -258,21 +506,23 @@ class FirstRecord final : public RecordSink {
   bool have = false;
 };
 
-std::string stars(int w) { return std::string(static_cast<size_t>(w < 0 ? 0 : w), '*'); }
-
 // ---------------------------------------------------------------------------
-// Input interpreter.
+// Input.
 
 class Reader {
  public:
   Reader(std::string_view card, std::span<const Target> targets, ReadError* err)
       : card_(card), targets_(targets), err_(err) {}
 
-  // Lists the data items and their columns instead of reading.
-  explicit Reader(std::vector<FieldSpan>* trace) : trace_(trace) {}
-
   bool run(std::string_view layout) {
-    exec(strip_outer(layout));
+    const Compiled& c = compiled(layout);
+    for (const Op& op : c.full) {
+      if (op.kind == Op::Kind::Text) {
+        col_ += op.len;  // literal text and blanks occupy their columns
+      } else if (op.kind == Op::Kind::Item) {
+        if (item(op.e)) break;
+      }  // a record end: one read takes one card
+    }
     return ok_;
   }
 
@@ -288,19 +538,8 @@ class Reader {
   }
 
   // Returns true when reading should stop (targets exhausted or failure).
-  bool exec(std::string_view s) { return walk(s, *this); }
-
- public:  // layout walker actions
-  void slash() {}  // one read takes one card
-  void text(char) { ++col_; }  // literal text occupies its columns
-  void blanks(int n) { col_ += static_cast<size_t>(n); }
   bool item(const Edit& e) {
     int w = e.w < 0 ? 1 : e.w;
-    if (trace_) {
-      trace_->push_back({e.letter, w, e.d < 0 ? 0 : e.d, static_cast<int>(col_) + 1});
-      col_ += static_cast<size_t>(w);
-      return false;
-    }
     if (next_ >= targets_.size()) return true;
     size_t start = col_;
     std::string f = field(w);
@@ -315,7 +554,6 @@ class Reader {
     return false;
   }
 
- private:
   static bool take(const Edit& e, const std::string& f, const Target& t) {
     bool ok = true;
     if (e.letter == 'A') {
@@ -349,7 +587,6 @@ class Reader {
   std::string_view card_;
   std::span<const Target> targets_;
   ReadError* err_ = nullptr;
-  std::vector<FieldSpan>* trace_ = nullptr;
   size_t col_ = 0;
   size_t next_ = 0;
   bool ok_ = true;
@@ -368,93 +605,28 @@ std::string format_record(std::string_view layout, std::span<const Val> vals) {
 }
 
 std::string format_int(int value, int w, int m) {
-  char digits[32];
-  long long mag = value < 0 ? -static_cast<long long>(value) : value;
-  std::snprintf(digits, sizeof digits, "%lld", mag);
-  std::string body(digits);
-  if (m > 0 && static_cast<int>(body.size()) < m) body.insert(0, static_cast<size_t>(m) - body.size(), '0');
-  if (value < 0) body.insert(0, 1, '-');
-  if (static_cast<int>(body.size()) > w) return stars(w);
-  return std::string(static_cast<size_t>(w) - body.size(), ' ') + body;
+  std::string out;
+  append_int(out, value, w, m);
+  return out;
 }
-
-namespace {
-
-// The digits of |value| rounded to d decimals, exact halves away from zero:
-// integer digits then the d decimals, without a point; int_len tells where
-// the point goes.
-void rounded_digits(float value, int d, std::string& digits, size_t& int_len) {
-  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
-  if (d >= 0 && d <= 8) {
-    // A float times a power of ten up to 1e8 is exact in double (24 + 27
-    // significant bits), so the fraction compared with one half is exact.
-    const double x = std::fabs(static_cast<double>(value)) * kPow10[d];
-    double r = std::floor(x);
-    if (x - r >= 0.5) r += 1.0;
-    if (r < 1e17) {
-      char buf[24];
-      std::snprintf(buf, sizeof buf, "%llu", static_cast<unsigned long long>(r));
-      digits = buf;
-      if (digits.size() < static_cast<size_t>(d)) digits.insert(0, static_cast<size_t>(d) - digits.size(), '0');
-      int_len = digits.size() - static_cast<size_t>(d);
-      return;
-    }
-  }
-  // Very large values or many decimals: work from the exact decimal
-  // expansion of the value.
-  char exact[200];
-  std::snprintf(exact, sizeof exact, "%.70f", static_cast<double>(std::fabs(value)));
-  const char* point = std::strchr(exact, '.');
-  int_len = static_cast<size_t>(point - exact);
-  digits.assign(exact, int_len);
-  digits.append(point + 1, static_cast<size_t>(d));
-  if (point[1 + d] >= '5') {
-    int k = static_cast<int>(digits.size()) - 1;
-    while (k >= 0 && digits[static_cast<size_t>(k)] == '9') digits[static_cast<size_t>(k--)] = '0';
-    if (k < 0) {
-      digits.insert(0, 1, '1');
-      ++int_len;
-    } else {
-      ++digits[static_cast<size_t>(k)];
-    }
-  }
-}
-
-}  // namespace
 
 std::string format_real(float value, int w, int d) {
-  if (!std::isfinite(value) || d < 0 || d > 60) return stars(w);
-  std::string digits;
-  size_t int_len = 0;
-  rounded_digits(value, d, digits, int_len);
-  std::string int_part = digits.substr(0, int_len);
-  std::string dec_part = digits.substr(int_len);
-  size_t nz = int_part.find_first_not_of('0');
-  int_part = nz == std::string::npos ? std::string() : int_part.substr(nz);
-  bool all_zero = int_part.empty() && dec_part.find_first_not_of('0') == std::string::npos;
-  // A negative value that rounds to zero prints without its sign.
-  std::string sign = (value < 0.0f && !all_zero) ? "-" : "";
-  std::string body = sign + int_part + "." + dec_part;
-  if (int_part.empty() && static_cast<int>(body.size()) < w) body = sign + "0." + dec_part;
-  if (static_cast<int>(body.size()) > w) return stars(w);
-  return std::string(static_cast<size_t>(w) - body.size(), ' ') + body;
+  std::string out;
+  append_real(out, value, w, d);
+  return out;
 }
 
 std::string format_text(std::string_view text, int w) {
-  if (w < 0) w = 0;
-  if (static_cast<int>(text.size()) >= w) return std::string(text.substr(0, static_cast<size_t>(w)));
-  return std::string(static_cast<size_t>(w) - text.size(), ' ') + std::string(text);
+  std::string out;
+  append_text(out, text, w);
+  return out;
 }
 
 bool read_layout(std::string_view card, std::string_view layout, std::span<const Target> targets, ReadError* err) {
   return Reader(card, targets, err).run(layout);
 }
 
-std::vector<FieldSpan> layout_fields(std::string_view layout) {
-  std::vector<FieldSpan> out;
-  Reader(&out).run(layout);
-  return out;
-}
+std::vector<FieldSpan> layout_fields(std::string_view layout) { return compiled(layout).fields; }
 
 int read_int(std::string_view field, bool& ok) {
   ok = true;
