@@ -11,7 +11,8 @@
 //   through its whole search (about 11,000 layouts) and fails.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <time.h>
+
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -64,24 +65,32 @@ bool run_deck(bent::Store& s, const std::string& text) {
 
 constexpr int kCopies = 200;
 
+// Processor time of this thread in seconds: the figures below stay
+// meaningful while other programs share the machine.
+double thread_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
 // The example problem with every design stage against the analysis alone
-// (design options blank): both deck texts each iteration, timed apart.
+// (design options blank): both deck texts each iteration, timed apart (in
+// processor time of the thread).
 void BM_ExampleDesignVsAnalysis(benchmark::State& state) {
   const std::string deck = slurp(BENT_EXAMPLES_DIR "/bent3.dat");
   const std::string full = repeated(deck, kCopies);
   const std::string bare = repeated(without_design(deck), kCopies);
   auto s = std::make_unique<bent::Store>();
-  using Clock = std::chrono::steady_clock;
   double tFull = 0.0, tBare = 0.0;
   bool ok = true;
   for (auto _ : state) {
-    const auto t0 = Clock::now();
+    const double t0 = thread_seconds();
     ok = run_deck(*s, bare) && ok;
-    const auto t1 = Clock::now();
+    const double t1 = thread_seconds();
     ok = run_deck(*s, full) && ok;
-    const auto t2 = Clock::now();
-    tBare += std::chrono::duration<double>(t1 - t0).count();
-    tFull += std::chrono::duration<double>(t2 - t1).count();
+    const double t2 = thread_seconds();
+    tBare += t1 - t0;
+    tFull += t2 - t1;
   }
   if (!ok) state.SkipWithError("a deck was not read to its end");
   const double problems = static_cast<double>(state.iterations()) * kCopies;
@@ -109,34 +118,33 @@ BENCHMARK_CAPTURE(BM_Problem, pathological_columns, BENT_BENCH_DIR "/pathologica
 
 // The stages of the largest bent once its deck is read: member properties,
 // analysis, design loads and the cap, column and footing designs, with the
-// time of each (the stages change the store, so every iteration starts from
-// a copy of the problem as read; the copy is not timed).
+// processor time of each (the stages change the store, so every iteration
+// starts from a copy of the problem as read; the copy is not timed).
 void BM_LargestBentStages(benchmark::State& state) {
   const auto read = bent::bench::largest_bent_read();
   auto s = std::make_unique<bent::Store>();
   bent::Report rep(nullptr);
-  using Clock = std::chrono::steady_clock;
   double t[7] = {};
   bool ok = true;
   for (auto _ : state) {
     state.PauseTiming();
     *s = *read;
     state.ResumeTiming();
-    Clock::time_point at[7];
-    at[0] = Clock::now();
+    double at[7];
+    at[0] = thread_seconds();
     ok = bent::member_properties(*s, rep) && ok;
-    at[1] = Clock::now();
+    at[1] = thread_seconds();
     ok = bent::frame_analysis(*s, rep) && ok;
-    at[2] = Clock::now();
+    at[2] = thread_seconds();
     ok = bent::design_loads(*s, rep) && ok;
-    at[3] = Clock::now();
+    at[3] = thread_seconds();
     bent::design_cap(*s, rep);
-    at[4] = Clock::now();
+    at[4] = thread_seconds();
     bent::design_columns(*s, rep);
-    at[5] = Clock::now();
+    at[5] = thread_seconds();
     bent::design_footings(*s, rep);
-    at[6] = Clock::now();
-    for (int k = 1; k <= 6; ++k) t[k] += std::chrono::duration<double>(at[k] - at[k - 1]).count();
+    at[6] = thread_seconds();
+    for (int k = 1; k <= 6; ++k) t[k] += at[k] - at[k - 1];
     benchmark::DoNotOptimize(s->columns.sec[8][2].AS);
   }
   if (!ok) state.SkipWithError("a stage stopped the problem");
