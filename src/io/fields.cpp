@@ -715,6 +715,21 @@ float read_real(std::string_view field, int d, bool& ok) {
     return 0.0f;
   }
   long long scale = exponent - (point ? frac_digits : d);
+  // Up to 2^24 every integer is a float and up to 1e10 every power of ten:
+  // one multiplication or division of the two is the correctly rounded
+  // value, the same that strtof gives.
+  constexpr unsigned long kExactMantissa = 1ul << 24;
+  static constexpr float kPow10[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+  unsigned long m = 0;
+  for (char ch : mant) {
+    m = m * 10 + static_cast<unsigned long>(ch - '0');
+    if (m > kExactMantissa) break;
+  }
+  if (m <= kExactMantissa && scale >= -10 && scale <= 10) {
+    const float x = static_cast<float>(m);
+    const float v = scale >= 0 ? x * kPow10[scale] : x / kPow10[-scale];
+    return neg ? -v : v;
+  }
   std::string text = (neg ? "-" : "") + mant + "e" + std::to_string(scale);
   float v = std::strtof(text.c_str(), nullptr);
   if (!std::isfinite(v)) {
