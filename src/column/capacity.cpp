@@ -39,35 +39,90 @@ const float* coordinates(const Section& s, int axis) {
 bool strictly_between(float v, float a, float b) { return v > std::min(a, b) && v < std::max(a, b); }
 
 // The neutral-axis depth search at an axial load between two points whose
-// loads bracket it (lo below, hi above).  The first trial interpolates the
-// depth linearly between the brackets; every trial replaces the bracket on
-// its side, and the next trial is the secant through it and the bracket it
-// replaced, or the interpolation between the brackets when that secant
-// leaves them.
-Point search_axial(Section& s, int axis, float target, Point lo, Point hi, float tol, float phif) {
-  float c = interpolate_depth(lo.c, lo.P, hi.c, hi.P, target);
-  Point t = lo;
-  for (int it = 0; it < kSearchLimit; ++it) {
-    t = point_at_depth(s, axis, c, phif);
-    if (std::fabs(t.P - target) < tol) return t;
-    Point old;
-    if (t.P > target) {
-      old = hi;
-      hi = t;
-    } else {
-      old = lo;
-      lo = t;
+// loads bracket it (lo below, hi above), one trial at a time, so that the
+// searches of several axes can run side by side.  The first trial
+// interpolates the depth linearly between the brackets; every trial
+// replaces the bracket on its side, and the next trial is the secant
+// through it and the bracket it replaced, or the interpolation between the
+// brackets when that secant leaves them.
+class AxialSearch {
+ public:
+  AxialSearch() = default;
+  AxialSearch(int axis, float target, Point lo, Point hi, float tol, float phif)
+      : axis_(axis), target_(target), tol_(tol), phif_(phif), lo_(lo), hi_(hi), t_(lo) {
+    c_ = interpolate_depth(lo.c, lo.P, hi.c, hi.P, target);
+  }
+
+  int axis() const { return axis_; }
+  float depth() const { return c_; }  // of the next trial
+  float phif() const { return phif_; }
+  bool done() const { return done_; }
+  const Point& result() const { return t_; }
+
+  // Takes the point of the trial at depth(); sets the search limit of s
+  // when the trials run out.
+  void take(Section& s, const Point& t) {
+    t_ = t;
+    if (std::fabs(t.P - target_) < tol_) {
+      done_ = true;
+      return;
     }
-    c = interpolate_depth(t.c, t.P, old.c, old.P, target);
-    if (!strictly_between(c, lo.c, hi.c)) c = interpolate_depth(lo.c, lo.P, hi.c, hi.P, target);
-    if (!strictly_between(c, lo.c, hi.c)) {
+    Point old;
+    if (t.P > target_) {
+      old = hi_;
+      hi_ = t;
+    } else {
+      old = lo_;
+      lo_ = t;
+    }
+    c_ = interpolate_depth(t.c, t.P, old.c, old.P, target_);
+    if (!strictly_between(c_, lo_.c, hi_.c)) c_ = interpolate_depth(lo_.c, lo_.P, hi_.c, hi_.P, target_);
+    if (!strictly_between(c_, lo_.c, hi_.c)) {
       // The brackets are adjacent depths of single precision: the nearer one
       // is the point, closer than any depth could give.
-      return std::fabs(lo.P - target) <= std::fabs(hi.P - target) ? lo : hi;
+      t_ = std::fabs(lo_.P - target_) <= std::fabs(hi_.P - target_) ? lo_ : hi_;
+      done_ = true;
+      return;
+    }
+    if (++trials_ >= kSearchLimit) {
+      s.searchLimit = true;
+      done_ = true;
     }
   }
-  s.searchLimit = true;
-  return t;
+
+ private:
+  int axis_ = kAxisT;
+  float target_ = 0, tol_ = 0, phif_ = 0;
+  Point lo_, hi_, t_;
+  float c_ = 0;
+  int trials_ = 0;
+  bool done_ = false;
+};
+
+Point search_axial(Section& s, int axis, float target, Point lo, Point hi, float tol, float phif) {
+  AxialSearch q(axis, target, lo, hi, tol, phif);
+  while (!q.done()) q.take(s, point_at_depth(s, axis, q.depth(), phif));
+  return q.result();
+}
+
+// The point about an axis at the axial load P: a characteristic point when P
+// lies beyond the curve's ends, otherwise the search between the two points
+// that bracket P (set up in q).
+bool point_or_search(const Section& s, int axis, float P, float tol, Point& point, AxialSearch& q) {
+  const Point* pt = s.pts[axis];
+  if (P >= pt[1].P) {
+    point = pt[1];
+    return false;
+  }
+  if (P <= pt[3].P) {
+    point = pt[3];
+    return false;
+  }
+  if (P > pt[2].P)
+    q = AxialSearch(axis, P, pt[2], pt[1], tol, s.phif);
+  else
+    q = AxialSearch(axis, P, pt[3], pt[2], tol, s.phif);
+  return true;
 }
 
 }  // namespace
@@ -254,11 +309,11 @@ void points_for_case(Section& s, int bend) {
 }
 
 Point point_at_axial_load(Section& s, int axis, float P, float tol) {
-  const Point* pt = s.pts[axis];
-  if (P >= pt[1].P) return pt[1];
-  if (P <= pt[3].P) return pt[3];
-  if (P > pt[2].P) return search_axial(s, axis, P, pt[2], pt[1], tol, s.phif);
-  return search_axial(s, axis, P, pt[3], pt[2], tol, s.phif);
+  Point point;
+  AxialSearch q;
+  if (!point_or_search(s, axis, P, tol, point, q)) return point;
+  while (!q.done()) q.take(s, point_at_depth(s, axis, q.depth(), q.phif()));
+  return q.result();
 }
 
 Point point_on_eccentricity(Section& s, int axis, float P, float M) {
@@ -304,10 +359,28 @@ Point point_on_eccentricity(Section& s, int axis, float P, float M) {
 }
 
 Contour contour_at(Section& s, float P) {
-  const Point X = point_at_axial_load(s, kAxisT, P);
-  const Point Y = point_at_axial_load(s, kAxisL, P);
-  const Point Z = point_at_axial_load(s, kAxisDiag, P);
-  return contour_of(X, Y, Z);
+  // The points of the three axes at P, as point_at_axial_load finds each;
+  // their searches are independent and take their trials side by side, so
+  // that one trial's arithmetic overlaps another's.
+  Point at[3];
+  AxialSearch q[3];
+  bool searching[3];
+  const int axes[3] = {kAxisT, kAxisL, kAxisDiag};
+  for (int k = 0; k < 3; ++k) searching[k] = point_or_search(s, axes[k], P, kTolerance, at[k], q[k]);
+  while (searching[0] || searching[1] || searching[2]) {
+    Point trial[3];
+    for (int k = 0; k < 3; ++k)
+      if (searching[k]) trial[k] = point_at_depth(s, q[k].axis(), q[k].depth(), q[k].phif());
+    for (int k = 0; k < 3; ++k) {
+      if (!searching[k]) continue;
+      q[k].take(s, trial[k]);
+      if (q[k].done()) {
+        at[k] = q[k].result();
+        searching[k] = false;
+      }
+    }
+  }
+  return contour_of(at[0], at[1], at[2]);
 }
 
 Contour contour_of(const Point& X, const Point& Y, const Point& Z) {
