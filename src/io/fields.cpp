@@ -283,6 +283,10 @@ char* decimal_digits(unsigned long long v, char* end) {
   return p;
 }
 
+// A field of up to this width is put together in a local buffer and
+// appended at once.
+constexpr int kLocalField = 96;
+
 void append_int(std::string& out, int value, int w, int m) {
   char buf[24];
   char* end = buf + sizeof buf;
@@ -293,6 +297,16 @@ void append_int(std::string& out, int value, int w, int m) {
   const size_t zeros = m > 0 && ndig < static_cast<size_t>(m) ? static_cast<size_t>(m) - ndig : 0;
   const size_t len = (value < 0 ? 1 : 0) + zeros + ndig;
   if (static_cast<long long>(len) > w) return append_stars(out, w);
+  if (w <= kLocalField) {
+    char field[kLocalField];
+    char* p = field;
+    for (size_t k = len; k < static_cast<size_t>(w); ++k) *p++ = ' ';
+    if (value < 0) *p++ = '-';
+    for (size_t k = 0; k < zeros; ++k) *p++ = '0';
+    std::memcpy(p, first, ndig);
+    out.append(field, static_cast<size_t>(w));
+    return;
+  }
   out.append(static_cast<size_t>(w) - len, ' ');
   if (value < 0) out += '-';
   out.append(zeros, '0');
@@ -365,6 +379,19 @@ void append_real(std::string& out, float value, int w, int d) {
   const bool zeroFirst = ipLen == 0 && static_cast<long long>(len) < w;
   if (zeroFirst) ++len;
   if (static_cast<long long>(len) > w) return append_stars(out, w);
+  if (w <= kLocalField) {
+    char field[kLocalField];
+    char* p = field;
+    for (size_t k = len; k < static_cast<size_t>(w); ++k) *p++ = ' ';
+    if (neg) *p++ = '-';
+    if (zeroFirst) *p++ = '0';
+    std::memcpy(p, ip, ipLen);
+    p += ipLen;
+    *p++ = '.';
+    std::memcpy(p, dp, static_cast<size_t>(d));
+    out.append(field, static_cast<size_t>(w));
+    return;
+  }
   out.append(static_cast<size_t>(w) - len, ' ');
   if (neg) out += '-';
   if (zeroFirst) out += '0';
