@@ -24,7 +24,7 @@ DeckRecord make_record(std::string_view layout, std::span<const Val> vals, int l
   DeckRecord rec;
   rec.text = format_record(layout, vals);
   if (static_cast<int>(rec.text.size()) < length) rec.text.append(static_cast<size_t>(length) - rec.text.size(), ' ');
-  std::vector<FieldSpan> fields = layout_fields(layout);
+  const std::vector<FieldSpan>& fields = layout_fields(layout);
   for (size_t i = 0; i < vals.size() && i < fields.size(); ++i) {
     const FieldSpan& f = fields[i];
     const Val& v = vals[i];
@@ -57,7 +57,7 @@ bool read_record(const DeckRecord& rec, std::string_view layout, std::span<const
     }
   }
   if (!read_layout(text, layout, targets)) return false;
-  std::vector<FieldSpan> fields = layout_fields(layout);
+  const std::vector<FieldSpan>& fields = layout_fields(layout);
   for (const auto& w : rec.wide) {
     size_t i = 0;
     while (i < fields.size() && fields[i].column != w.column) ++i;

@@ -1,6 +1,7 @@
 #include "io/fields.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -263,8 +264,20 @@ struct TextHash {
 
 const Compiled& compiled(std::string_view layout) {
   thread_local std::unordered_map<std::string, Compiled, TextHash, std::equal_to<>> cache;
+  // Most layouts are literals that come back from the same address: a
+  // layout seen there lately, with the same text, is found without hashing
+  // its text.
+  struct Recent {
+    const char* data = nullptr;
+    const std::string* text = nullptr;
+    const Compiled* layout = nullptr;
+  };
+  thread_local Recent recent[64];
+  Recent& r = recent[(reinterpret_cast<std::uintptr_t>(layout.data()) / 8 + layout.size()) % 64];
+  if (r.data == layout.data() && r.text && *r.text == layout) return *r.layout;
   auto it = cache.find(layout);
   if (it == cache.end()) it = cache.emplace(std::string(layout), compile(layout)).first;
+  r = Recent{layout.data(), &it->first, &it->second};
   return it->second;
 }
 
@@ -653,7 +666,7 @@ bool read_layout(std::string_view card, std::string_view layout, std::span<const
   return Reader(card, targets, err).run(layout);
 }
 
-std::vector<FieldSpan> layout_fields(std::string_view layout) { return compiled(layout).fields; }
+const std::vector<FieldSpan>& layout_fields(std::string_view layout) { return compiled(layout).fields; }
 
 int read_int(std::string_view field, bool& ok) {
   ok = true;

@@ -141,7 +141,8 @@ struct FieldSpan {
 
 // The data items of a layout in the order they take values or targets,
 // with the columns they occupy (quoted text and blanks advance the column).
-std::vector<FieldSpan> layout_fields(std::string_view layout);
+// Kept with the compiled layout: the list stays valid for the whole run.
+const std::vector<FieldSpan>& layout_fields(std::string_view layout);
 
 // Single-field readers; ok is set false on an unreadable field.
 int read_int(std::string_view field, bool& ok);
