@@ -296,19 +296,26 @@ char* decimal_digits(unsigned long long v, char* end) {
   return p;
 }
 
+// Characters of an integer with at least m digits.
+size_t int_length(int value, int m, char* buf, const char*& first) {
+  char* end = buf + 24;
+  const unsigned long long mag =
+      value < 0 ? static_cast<unsigned long long>(-static_cast<long long>(value)) : static_cast<unsigned long long>(value);
+  first = decimal_digits(mag, end);
+  const size_t ndig = static_cast<size_t>(end - first);
+  return (value < 0 ? 1 : 0) + (m > 0 && ndig < static_cast<size_t>(m) ? static_cast<size_t>(m) : ndig);
+}
+
 // A field of up to this width is put together in a local buffer and
 // appended at once.
 constexpr int kLocalField = 96;
 
 void append_int(std::string& out, int value, int w, int m) {
   char buf[24];
-  char* end = buf + sizeof buf;
-  const unsigned long long mag =
-      value < 0 ? static_cast<unsigned long long>(-static_cast<long long>(value)) : static_cast<unsigned long long>(value);
-  const char* first = decimal_digits(mag, end);
-  const size_t ndig = static_cast<size_t>(end - first);
-  const size_t zeros = m > 0 && ndig < static_cast<size_t>(m) ? static_cast<size_t>(m) - ndig : 0;
-  const size_t len = (value < 0 ? 1 : 0) + zeros + ndig;
+  const char* first = nullptr;
+  const size_t len = int_length(value, m, buf, first);
+  const size_t ndig = static_cast<size_t>(buf + sizeof buf - first);
+  const size_t zeros = len - (value < 0 ? 1 : 0) - ndig;
   if (static_cast<long long>(len) > w) return append_stars(out, w);
   if (w <= kLocalField) {
     char field[kLocalField];
@@ -374,21 +381,44 @@ const char* rounded_digits(float value, int d, char* buf, size_t& int_len) {
   return end - total;
 }
 
-void append_real(std::string& out, float value, int w, int d) {
-  if (!std::isfinite(value) || d < 0 || d > 60) return append_stars(out, w);
-  char buf[kDigitsBuffer];
+// A real rounded to d decimals as its printed text needs it: the integer
+// digits without leading zeros, the decimals, the sign.  False when the
+// value is not finite or d lies outside 0 .. 60 (the field is asterisks).
+struct RealText {
+  const char* ip = nullptr;
+  size_t ipLen = 0;
+  const char* dp = nullptr;
+  bool neg = false;
+  // Characters without the zero before the point (written only where the
+  // width leaves room for it).
+  size_t length(int d) const { return (neg ? 1 : 0) + ipLen + 1 + static_cast<size_t>(d); }
+};
+
+bool real_text(float value, int d, char* buf, RealText& t) {
+  if (!std::isfinite(value) || d < 0 || d > 60) return false;
   size_t int_len = 0;
   const char* digits = rounded_digits(value, d, buf, int_len);
   size_t lead = 0;  // leading zeros of the integer part
   while (lead < int_len && digits[lead] == '0') ++lead;
-  const char* ip = digits + lead;
-  const size_t ipLen = int_len - lead;
-  const char* dp = digits + int_len;
+  t.ip = digits + lead;
+  t.ipLen = int_len - lead;
+  t.dp = digits + int_len;
   bool decZero = true;
-  for (int k = 0; k < d && decZero; ++k) decZero = dp[k] == '0';
+  for (int k = 0; k < d && decZero; ++k) decZero = t.dp[k] == '0';
   // A negative value that rounds to zero prints without its sign.
-  const bool neg = value < 0.0f && !(ipLen == 0 && decZero);
-  size_t len = (neg ? 1 : 0) + ipLen + 1 + static_cast<size_t>(d);
+  t.neg = value < 0.0f && !(t.ipLen == 0 && decZero);
+  return true;
+}
+
+void append_real(std::string& out, float value, int w, int d) {
+  char buf[kDigitsBuffer];
+  RealText t;
+  if (!real_text(value, d, buf, t)) return append_stars(out, w);
+  const char* ip = t.ip;
+  const size_t ipLen = t.ipLen;
+  const char* dp = t.dp;
+  const bool neg = t.neg;
+  size_t len = t.length(d);
   const bool zeroFirst = ipLen == 0 && static_cast<long long>(len) < w;
   if (zeroFirst) ++len;
   if (static_cast<long long>(len) > w) return append_stars(out, w);
@@ -654,6 +684,18 @@ std::string format_real(float value, int w, int d) {
   std::string out;
   append_real(out, value, w, d);
   return out;
+}
+
+bool int_fits(int value, int w, int m) {
+  char buf[24];
+  const char* first = nullptr;
+  return static_cast<long long>(int_length(value, m, buf, first)) <= w;
+}
+
+bool real_fits(float value, int w, int d) {
+  char buf[kDigitsBuffer];
+  RealText t;
+  return real_text(value, d, buf, t) && static_cast<long long>(t.length(d)) <= w;
 }
 
 std::string format_text(std::string_view text, int w) {

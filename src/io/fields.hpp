@@ -94,6 +94,10 @@ std::string format_int(int value, int w, int m = 0);
 std::string format_real(float value, int w, int d);
 std::string format_text(std::string_view text, int w);
 
+// Whether format_int / format_real write the value without asterisks.
+bool int_fits(int value, int w, int m = 0);
+bool real_fits(float value, int w, int d);
+
 // ---------------------------------------------------------------------------
 // Reading.
 
