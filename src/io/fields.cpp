@@ -597,14 +597,16 @@ class Reader {
   }
 
  private:
-  std::string field(int w) {
-    std::string f;
-    for (int k = 0; k < w; ++k) {
-      size_t at = col_ + static_cast<size_t>(k);
-      f += at < card_.size() ? card_[at] : ' ';
-    }
-    col_ += static_cast<size_t>(w < 0 ? 0 : w);
-    return f;
+  // The next w columns of the card (blanks beyond its end), in place when
+  // the card holds them all.
+  std::string_view field(int w) {
+    const size_t n = static_cast<size_t>(w < 0 ? 0 : w);
+    const size_t at = col_;
+    col_ += n;
+    if (at + n <= card_.size()) return card_.substr(at, n);
+    padded_.assign(n, ' ');
+    for (size_t k = 0; k < n && at + k < card_.size(); ++k) padded_[k] = card_[at + k];
+    return padded_;
   }
 
   // Returns true when reading should stop (targets exhausted or failure).
@@ -612,19 +614,19 @@ class Reader {
     int w = e.w < 0 ? 1 : e.w;
     if (next_ >= targets_.size()) return true;
     size_t start = col_;
-    std::string f = field(w);
+    std::string_view f = field(w);
     if (!take(e, f, targets_[next_++])) {
       ok_ = false;
       if (err_) {
         err_->column = static_cast<int>(start) + 1;
-        err_->field = f;
+        err_->field = std::string(f);
       }
       return true;
     }
     return false;
   }
 
-  static bool take(const Edit& e, const std::string& f, const Target& t) {
+  static bool take(const Edit& e, std::string_view f, const Target& t) {
     bool ok = true;
     if (e.letter == 'A') {
       if (t.kind != Target::Kind::Text) return true;
@@ -657,6 +659,7 @@ class Reader {
   std::string_view card_;
   std::span<const Target> targets_;
   ReadError* err_ = nullptr;
+  std::string padded_;  // a field that runs beyond the end of the card
   size_t col_ = 0;
   size_t next_ = 0;
   bool ok_ = true;
@@ -740,10 +743,23 @@ int read_int(std::string_view field, bool& ok) {
 
 float read_real(std::string_view field, int d, bool& ok) {
   ok = true;
-  std::string s;
-  for (char ch : field) {
-    if (ch != ' ') s += ch;
+  // The field without its blanks, and the digits of its mantissa (in place
+  // for a field of up to a card's width).
+  char shortText[96], shortDigits[96];
+  std::string longText, longDigits;
+  char* sbuf = shortText;
+  char* mbuf = shortDigits;
+  if (field.size() > sizeof shortText) {
+    longText.resize(field.size());
+    longDigits.resize(field.size());
+    sbuf = longText.data();
+    mbuf = longDigits.data();
   }
+  size_t n = 0;
+  for (char ch : field) {
+    if (ch != ' ') sbuf[n++] = ch;
+  }
+  const std::string_view s(sbuf, n);
   if (s.empty()) return 0.0f;
   size_t p = 0;
   bool neg = false;
@@ -751,18 +767,19 @@ float read_real(std::string_view field, int d, bool& ok) {
     neg = s[p] == '-';
     ++p;
   }
-  std::string mant;
+  size_t nm = 0;
   bool point = false;
   long long frac_digits = 0;
   while (p < s.size() && (is_digit(s[p]) || (s[p] == '.' && !point))) {
     if (s[p] == '.') {
       point = true;
     } else {
-      mant += s[p];
+      mbuf[nm++] = s[p];
       if (point) ++frac_digits;
     }
     ++p;
   }
+  const std::string_view mant(mbuf, nm);
   long long exponent = 0;
   if (p < s.size()) {
     char ch = s[p];
@@ -793,7 +810,7 @@ float read_real(std::string_view field, int d, bool& ok) {
   }
   if (mant.empty()) {
     // A lone sign or point reads as zero; an exponent without a mantissa cannot be read.
-    if (s.find_first_not_of("+-.") != std::string::npos) ok = false;
+    if (s.find_first_not_of("+-.") != std::string_view::npos) ok = false;
     return 0.0f;
   }
   long long scale = exponent - (point ? frac_digits : d);
@@ -812,7 +829,11 @@ float read_real(std::string_view field, int d, bool& ok) {
     const float v = scale >= 0 ? x * kPow10[scale] : x / kPow10[-scale];
     return neg ? -v : v;
   }
-  std::string text = (neg ? "-" : "") + mant + "e" + std::to_string(scale);
+  std::string text;
+  if (neg) text += '-';
+  text.append(mant);
+  text += 'e';
+  text += std::to_string(scale);
   float v = std::strtof(text.c_str(), nullptr);
   if (!std::isfinite(v)) {
     ok = false;
