@@ -63,14 +63,14 @@ void CapDesignTable::start() {
   }
 }
 
-void CapDesignTable::point(const CapPointResult& p) {
+void CapDesignTable::point(const CapPointResult& p, ProblemMessages& msgs) {
   if (lines_ >= kPageFull) {
     heading('1');
     lines_ = kNewPageLines;
   }
   const std::string_view label(p.label, 3);
   if (!p.designed) {
-    rep_.put(kCannotLine, {label});
+    msgs.add_cap_point(MessageKind::Failure, p.label, rep_.put_line(kCannotLine, {label}));
   } else {
     Vals v;
     v.add(label).add(p.M3).add(p.M4);
@@ -90,10 +90,11 @@ void CapDesignTable::point(const CapPointResult& p) {
   ++lines_;
 }
 
-void CapDesignTable::notes(const CapData& d) {
-  if (method_ != 'S' && d.fsfzExceeded) rep_.put(kNoteFSFZ);
-  if (method_ != 'S' && d.fsffExceeded) rep_.put(kNoteFSFF);
-  if (d.depthIncremented) rep_.put(kNoteDepth);
+void CapDesignTable::notes(const CapData& d, ProblemMessages& msgs) {
+  auto note = [&](std::string_view layout) { msgs.add(MessageKind::Warning, MessageMember::Cap, rep_.put_line(layout)); };
+  if (method_ != 'S' && d.fsfzExceeded) note(kNoteFSFZ);
+  if (method_ != 'S' && d.fsffExceeded) note(kNoteFSFF);
+  if (d.depthIncremented) note(kNoteDepth);
 }
 
 }  // namespace bent

@@ -5,6 +5,7 @@
 
 #include "io/report.hpp"
 #include "store/cap_data.hpp"
+#include "store/messages.hpp"
 
 namespace bent {
 
@@ -17,10 +18,11 @@ class CapDesignTable {
   // table's first lines remain.
   void start();
   // The point's design line, or the line saying it cannot be designed; the
-  // heading is repeated on a new page when the page is full.
-  void point(const CapPointResult& p);
-  // The notes after the last point.
-  void notes(const CapData& d);
+  // heading is repeated on a new page when the page is full.  The line of a
+  // point that cannot be designed is also kept as a failure in msgs.
+  void point(const CapPointResult& p, ProblemMessages& msgs);
+  // The notes after the last point, also kept as warnings in msgs.
+  void notes(const CapData& d, ProblemMessages& msgs);
 
   int lines() const { return lines_; }
 

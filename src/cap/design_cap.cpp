@@ -42,9 +42,9 @@ void design_cap(Store& s, Report& rep) {
     if (res.increments > 0) out.depthIncremented = true;
     if (res.designed && res.FSFZ > 1.0f) out.fsfzExceeded = true;
     if (res.designed && res.FSFF > 1.0f) out.fsffExceeded = true;
-    table.point(res);
+    table.point(res, s.msgs);
   }
-  table.notes(out);
+  table.notes(out, s.msgs);
   out.lines = table.lines();
 }
 

@@ -47,13 +47,13 @@ void print_section_line(Report& rep, LoadsPage& page, int c, int e, const Column
   page.afterUnstable = false;
 }
 
-void print_unstable(Report& rep, LoadsPage& page, int c, int e, const ColumnSectionData& d) {
+std::string print_unstable(Report& rep, LoadsPage& page, int c, int e, const ColumnSectionData& d) {
   char control = '0';
   if (d.nrows + page.lines >= 63) {
     control = '1';
     page.lines = 4;
   }
-  rep.put(kUnstableHead, {control, c, end_letter(e)});
+  std::string words = rep.put_line(kUnstableHead, {control, c, end_letter(e)});
   page.lines += 4;
   for (int k = 1; k <= d.nrows; ++k) {
     const ColumnLoadRow& r = d.row[k];
@@ -62,9 +62,10 @@ void print_unstable(Report& rep, LoadsPage& page, int c, int e, const ColumnSect
   page.lines += d.nrows;
   page.afterUnstable = true;
   page.unstable += 1;
+  return words;
 }
 
-void print_input_error(Report& rep, int c, int e) { rep.put(kInputError, {c, end_letter(e)}); }
+std::string print_input_error(Report& rep, int c, int e) { return rep.put_line(kInputError, {c, end_letter(e)}); }
 
 void print_design_data(Report& rep, const LoadsPage& page, const ColumnData& cd, const FrameData& fr) {
   const int n = cd.ncol;

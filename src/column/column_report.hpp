@@ -3,6 +3,8 @@
 // error line) and COLUMN DESIGN DATA.  Formatting and page control only.
 #pragma once
 
+#include <string>
+
 #include "io/report.hpp"
 #include "store/column_data.hpp"
 #include "store/frame_data.hpp"
@@ -25,11 +27,12 @@ void print_loads_heading(Report& rep, LoadsPage& page);
 void print_section_line(Report& rep, LoadsPage& page, int c, int e, const ColumnSlot& q,
                         const ColumnSectionData& d);
 
-// The UNSTABLE OR NO DESIGN POSSIBLE block with the section's load table.
-void print_unstable(Report& rep, LoadsPage& page, int c, int e, const ColumnSectionData& d);
+// The UNSTABLE OR NO DESIGN POSSIBLE block with the section's load table;
+// returns the words of its first line.
+std::string print_unstable(Report& rep, LoadsPage& page, int c, int e, const ColumnSectionData& d);
 
-// The input error line that ends the stage.
-void print_input_error(Report& rep, int c, int e);
+// The input error line that ends the stage; returns its words.
+std::string print_input_error(Report& rep, int c, int e);
 
 // The COLUMN DESIGN DATA table: one line per section of status Done.
 void print_design_data(Report& rep, const LoadsPage& page, const ColumnData& cd, const FrameData& fr);

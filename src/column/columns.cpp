@@ -26,6 +26,24 @@ void printed_bar_numbers(ColumnSectionData& d) {
   }
 }
 
+// The code limits a column's axial strength to 0.80 phiP0 (tied) or 0.85
+// phiP0 (spiral and round); the classic capacities used here are not cut
+// there.  The largest axial load above the limit is a warning on the page
+// and in the data file (the report does not print it).
+void warn_above_axial_limit(ProblemMessages& msgs, int c, int e, ColumnSectionData& d) {
+  const float factor = d.type == 'T' ? 0.80f : 0.85f;
+  d.PMAX = factor * d.phiP0;
+  int worst = 0;
+  for (int k = 1; k <= d.nrows; ++k)
+    if (d.row[k].P > d.PMAX && (worst == 0 || d.row[k].P > d.row[worst].P)) worst = k;
+  if (worst == 0) return;
+  msgs.add_column(MessageKind::Warning, c, e,
+                  format_record("('COLUMN',I2,1X,A1,' LOAD',I3,': PM =',F8.1,' KIPS IS ABOVE THE MAXIMUM AXIAL STRENGTH',"
+                                "F5.2,' PHI P0 =',F8.1,' KIPS')",
+                                {c, e == 1 ? 'T' : 'B', worst, d.row[worst].P, factor, d.PMAX}),
+                  false);
+}
+
 }  // namespace
 
 void design_columns(Store& s, Report& rep) {
@@ -55,16 +73,17 @@ void design_columns(Store& s, Report& rep) {
       ColumnSectionData& d = cd.sec[c][e];
       column::design_section(s, rec, c, e, *sec, d);
       if (d.status == ColumnStatus::InputError) {
-        column::print_input_error(rep, c, e);
+        s.msgs.add_column(MessageKind::Failure, c, e, column::print_input_error(rep, c, e));
         cd.errorColumn = c;
         cd.errorSection = e;
         return;
       }
       if (d.status == ColumnStatus::Unstable) {
-        column::print_unstable(rep, page, c, e, d);
+        s.msgs.add_column(MessageKind::Failure, c, e, column::print_unstable(rep, page, c, e, d));
       } else {
         printed_bar_numbers(d);
         column::print_section_line(rep, page, c, e, s.fr.colList[c][e].slot[d.slot], d);
+        warn_above_axial_limit(s.msgs, c, e, d);
       }
     }
     cd.R[c] = sec->mode;

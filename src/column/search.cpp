@@ -1,5 +1,7 @@
 #include "column/search.hpp"
 
+#include <cmath>
+
 #include "column/capacity.hpp"
 #include "column/layout.hpp"
 #include "store/bars.hpp"
@@ -78,13 +80,15 @@ bool carries_row(Section& s, AxesReady& ready, int k) {
   s.atLoad[k] = mu;
   s.known[k] = true;
   const float Mu = root_sum_square(mu.MT, mu.ML);
-  return !(r.AOS * Mu / M < 0.99f);
+  // Written so that a capacity or ratio that is not a number rejects.
+  return std::isfinite(Mu) && r.AOS * Mu / M >= 0.99f;
 }
 
 }  // namespace
 
 bool check_trial(Section& s) {
   const float phiP0 = s.bars.phiP0;
+  if (!std::isfinite(phiP0)) return false;
   // A row at or above the pure axial capacity fails whatever the moment.
   for (int k = 1; k <= s.nrows; ++k)
     if (s.rows[k].P >= phiP0) return false;
@@ -202,6 +206,15 @@ void restore_and_rate(Section& s) {
     for (int p = 1; p <= 3; ++p) s.pts[a][p] = t.pts[a][p];
   s.searchLimit = false;
   rate(s, &t);
+}
+
+bool rows_finite(const Section& s) {
+  if (!std::isfinite(s.bars.phiP0)) return false;
+  for (int k = 1; k <= s.nrows; ++k) {
+    const LoadRow& r = s.rows[k];
+    if (!std::isfinite(r.Pu) || !std::isfinite(r.MTu) || !std::isfinite(r.MLu) || !std::isfinite(r.ratio)) return false;
+  }
+  return true;
 }
 
 void investigate(Section& s) {

@@ -10,7 +10,8 @@ namespace bent::column {
 // pure axial capacity, and every row with a moment needs AOS x Mu / M of at
 // least 0.99, Mu being the moment capacity at the row's axial load in the
 // row's direction.  An accepted trial is kept and becomes the best.  A
-// trial whose capacity searches reached their limit is rejected.
+// trial whose capacity searches reached their limit, or whose pure axial
+// capacity or a moment capacity is not a finite number, is rejected.
 bool check_trial(Section& s);
 
 // The lightest admissible arrangement that carries every row: bars on a
@@ -26,6 +27,9 @@ void rate_rows(Section& s);
 
 // Restores the accepted trial and rates every row.
 void restore_and_rate(Section& s);
+
+// Whether every rated row's capacity and ratio are finite numbers.
+bool rows_finite(const Section& s);
 
 // Investigation of the given bars: characteristic points for the bending
 // case and every row rated.

@@ -253,6 +253,16 @@ void design_section(const Store& st, int& rec, int c, int e, Section& s, ColumnS
   }
   keep_rows(s, out);
   if (s.searchLimit) return stop(out, ColumnStatus::Unstable, ColumnReason::SearchLimit);
+  // A capacity that is not a finite number is no rating: with loads beyond
+  // any real section the capacity searches overflow.
+  if (!rows_finite(s)) {
+    // Nothing was rated: no capacity is kept for the rows.
+    for (int k = 1; k <= out.nrows; ++k) {
+      ColumnLoadRow& r = out.row[k];
+      r.Pu = r.MTu = r.MLu = r.ratio = 0.0f;
+    }
+    return stop(out, ColumnStatus::Unstable, ColumnReason::NotFinite);
+  }
 
   // 9. The governing row.
   const int g = governing_row(s);

@@ -27,6 +27,9 @@ section.problem { page-break-before: always; }
 section.problem:first-of-type { page-break-before: auto; }
 p.checks { margin: 0.3em 0; }
 .bad { color: #b00000; font-weight: bold; }
+.warn { color: #8a5a00; font-weight: bold; }
+div.failures, div.warnings { margin: 0.4em 0; } div.failures ul, div.warnings ul { margin: 0.2em 0; }
+div.failures li { color: #b00000; } span.member { font-weight: bold; }
 .ok { color: #000; }
 pre.error, p.error { font-family: monospace; color: #b00000; font-weight: bold; white-space: pre-wrap; }
 figure { margin: 0.8em 0; } figcaption { font-weight: bold; margin-bottom: 0.3em; }
@@ -57,6 +60,7 @@ svg .steel { fill: #555; stroke: #000; stroke-width: 0.5; }
 svg .stirrup { stroke: #000; stroke-width: 3; }
 svg .stirrup2 { stroke: #888; stroke-width: 3; }
 svg .flag { font-size: 10px; font-weight: bold; fill: #000; }
+svg .limit { stroke: #b00000; stroke-width: 1; stroke-dasharray: 5 3; }
 svg .failmark { stroke: #b00000; stroke-width: 2.5; }
 svg .failtext { font-size: 11px; font-weight: bold; fill: #b00000; }
 svg .colsec { fill: #e6e6e6; stroke: #000; stroke-width: 1.2; }
@@ -99,6 +103,31 @@ Worst worst_residual(const Store& s) {
   return w;
 }
 
+// The footings designed once for others, each investigated under its own
+// combinations: the largest of their own P1/PA and whether all pass.
+std::string shared_footing_line(const Store& s) {
+  if (s.reached != Store::Reached::Designs || s.FTGOPT == ' ') return "";
+  float worst = -1.0f;
+  int where = 0, checked = 0;
+  bool all = true;
+  for (int c = 1; c <= s.footing.nftg && c <= kMaxCol; ++c) {
+    const OwnLoadsCheck& own = s.footing.ftg[c].own;
+    if (!own.done) continue;
+    ++checked;
+    all = all && own.passes();
+    if (own.ok && own.P1PA > worst) {
+      worst = own.P1PA;
+      where = c;
+    }
+  }
+  if (checked == 0) return "";
+  std::string t = "<p class=\"checks\">Shared footing designs under each footing's own combinations: ";
+  t += std::string("<span class=\"") + (all ? "ok" : "bad") + "\">";
+  if (where > 0) t += "largest P1/PA " + svg::num(worst, 3) + " (footing " + std::to_string(where) + ")";
+  t += all ? ", every footing passes" : ", not every footing passes";
+  return t + "</span></p>\n";
+}
+
 // The equilibrium table of the load cases.
 std::string equilibrium_table(const Store& s) {
   std::string t =
@@ -131,9 +160,47 @@ void add_figure(std::string& page, std::string_view caption, const std::string& 
   page += "</figure>\n";
 }
 
-std::string message_lines(const std::vector<std::string>& messages) {
+// The member of a design stage's message, in words and as data.
+std::pair<std::string, json> member_of(const ProblemMessage& m) {
+  switch (m.member) {
+    case MessageMember::Problem: return {"problem", {{"type", "problem"}}};
+    case MessageMember::Cap: return {"cap", {{"type", "cap"}}};
+    case MessageMember::CapPoint: {
+      const std::string label(m.label, 3);
+      return {"cap point " + label, {{"type", "cap point"}, {"point", label}}};
+    }
+    case MessageMember::Column: {
+      const char* sec = m.section == 1 ? "top" : "bottom";
+      return {"column " + std::to_string(m.number) + " " + sec,
+              {{"type", "column"}, {"column", m.number}, {"section", sec}}};
+    }
+    case MessageMember::Footing:
+      if (m.number == 0) return {"footings", {{"type", "footings"}}};
+      return {"footing " + std::to_string(m.number), {{"type", "footing"}, {"footing", m.number}}};
+  }
+  return {"problem", {{"type", "problem"}}};
+}
+
+// The failures first, in red, then the warnings: each with its member and
+// its words as the report prints them.
+std::string message_lines(const std::vector<Companions::Message>& messages) {
   std::string t;
-  for (const std::string& m : messages) t += "<p class=\"error\">" + esc(m) + "</p>\n";
+  for (bool failures : {true, false}) {
+    int n = 0;
+    for (const auto& m : messages) n += m.failure == failures ? 1 : 0;
+    if (n == 0) continue;
+    t += std::string("<div class=\"") + (failures ? "failures" : "warnings") + "\"><p class=\"" +
+         (failures ? "bad" : "warn") + "\">" + std::to_string(n) + (failures ? " failure" : " warning") +
+         (n == 1 ? "" : "s") + (failures ? ": not designed, or the design does not hold" : ": look at these") +
+         "</p>\n<ul>\n";
+    for (const auto& m : messages) {
+      if (m.failure != failures) continue;
+      t += "<li><span class=\"member\">" + esc(m.member) + "</span>: <code>" + esc(m.text) + "</code>" +
+           (m.printed ? "" : " <small>(a check of this page and the data file; the report does not print it)</small>") +
+           "</li>\n";
+    }
+    t += "</ul></div>\n";
+  }
   return t;
 }
 
@@ -165,7 +232,11 @@ void Companions::record(std::string_view rec) {
     problems_.push_back(p);
     return;
   }
-  if (text.rfind("ERROR PROBLEM NUMBER", 0) == 0) current().messages.emplace_back(text);
+  if (text.rfind("ERROR PROBLEM NUMBER", 0) == 0) {
+    std::string words(text);
+    while (!words.empty() && words.back() == ' ') words.pop_back();
+    current().messages.push_back(Message{true, "problem", {{"type", "problem"}}, words, true});
+  }
 }
 
 void Companions::problem_read(const Store& s) {
@@ -176,6 +247,17 @@ void Companions::problem_read(const Store& s) {
 
 void Companions::problem_done(const Store& s) {
   Problem& p = current();
+  for (int i = 0; i < s.msgs.count; ++i) {
+    const ProblemMessage& m = s.msgs.m[i];
+    auto [member, where] = member_of(m);
+    p.messages.push_back(Message{m.kind == MessageKind::Failure, member, where, std::string(m.words()), m.printed});
+  }
+  if (s.msgs.dropped > 0)
+    p.messages.push_back(Message{false, "problem", {{"type", "problem"}},
+                                 std::to_string(s.msgs.dropped) + " MORE MESSAGES OF THIS PROBLEM WERE NOT KEPT", false});
+  p.ranAll = s.reached == Store::Reached::Designs;
+  const int failures = static_cast<int>(
+      std::count_if(p.messages.begin(), p.messages.end(), [](const Message& m) { return m.failure; }));
   using R = Store::Reached;
   const bool analysed = s.reached >= R::Analysis;
   const bool loaded = s.reached >= R::DesignLoads;
@@ -185,7 +267,7 @@ void Companions::problem_done(const Store& s) {
   const std::optional<DesignRatio> gov = governing_ratio(ratios);
   if (data_) {
     json& d = p.data;
-    d["completed"] = s.reached == R::Designs;
+    d["completed"] = s.reached == R::Designs && failures == 0;
     if (s.reached >= R::Properties) d["member_properties"] = data::member_properties(s);
     if (s.fr.log.count > 0) d["load_cases"] = data::load_cases(s);
     if (loaded && hasCap) d["cap"] = data::cap_results(s);
@@ -200,7 +282,10 @@ void Companions::problem_done(const Store& s) {
     json list = json::array();
     for (const DesignRatio& r : ratios) list.push_back({{"where", r.where}, {"ratio", data::number(r.ratio)}});
     d["checks"]["design_ratios"] = list;
-    if (gov) d["checks"]["governing_ratio"] = {{"where", gov->where}, {"ratio", data::number(gov->ratio)}};
+    if (gov)
+      d["checks"]["governing_ratio"] = {{"where", gov->where},
+                                        {"ratio", data::number(gov->ratio)},
+                                        {"over", "what was designed; failures are in messages"}};
   }
   if (!page_) return;
   std::string& h = p.section;
@@ -214,7 +299,8 @@ void Companions::problem_done(const Store& s) {
          " kips (" + esc(worst.where) + ")" +
          (worst.unexplained ? ", more than single-precision rounding explains" : ", within rounding") + "</span>";
   }
-  h += "</p>\n<p class=\"checks\">Design ratios (demand over capacity): ";
+  h += "</p>\n<p class=\"checks\">Design ratios (demand over capacity) of what was designed";
+  h += failures > 0 ? " (the failures above are not among them): " : ": ";
   if (!gov) {
     h += "nothing was designed.";
   } else {
@@ -223,6 +309,7 @@ void Companions::problem_done(const Store& s) {
          "</span>";
   }
   h += "</p>\n";
+  h += shared_footing_line(s);
   if (s.reached >= R::Properties) add_figure(h, "Bent elevation (to scale, feet)", draw::bent_elevation(s));
   if (loaded && hasCap) {
     add_figure(h, "Cap moments along the cap (as in CAP MOMENTS AND SHEARS)", draw::cap_moment_envelopes(s));
@@ -276,8 +363,16 @@ std::string Companions::data_text() {
     json o = p.data.is_null() ? json::object() : std::move(p.data);
     o["number"] = p.number;
     o["title"] = p.title;
-    o["status"] = !p.accepted ? "rejected" : (o.value("completed", false) ? "completed" : "stopped");
-    o["messages"] = p.messages;
+    // completed: every stage ran and nothing failed; failed: every stage
+    // ran but something was not designed or does not hold; stopped: a
+    // stage stopped the problem with its error line.
+    const bool failed = std::any_of(p.messages.begin(), p.messages.end(), [](const Message& m) { return m.failure; });
+    o["status"] = !p.accepted ? "rejected" : !p.ranAll ? "stopped" : failed ? "failed" : "completed";
+    json msgs = json::array();
+    for (const Message& m : p.messages)
+      msgs.push_back({{"kind", m.failure ? "failure" : "warning"}, {"member", m.where}, {"text", m.text},
+                      {"printed", m.printed}});
+    o["messages"] = msgs;
     doc["problems"].push_back(o);
   }
   return doc.dump() + "\n";

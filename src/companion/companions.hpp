@@ -34,11 +34,21 @@ class Companions final : public RecordSink, public ProblemObserver {
   // Version of the data file's layout, in its `format` field.
   static constexpr const char* kFormat = "bentdesign-results/1";
 
+  // A failure or warning of a problem: an error line of the report, or a
+  // message a design stage kept with its member.
+  struct Message {
+    bool failure = true;
+    std::string member;  // "problem", "cap point P 7", "column 2 top", "footing 1", ...
+    data::json where;    // the member as data
+    std::string text;    // the report's own words (or the self-check's)
+    bool printed = true; // the report prints these words
+  };
  private:
   struct Problem {
     std::string number, title;
     bool accepted = false;  // the reader accepted it (its stages ran)
-    std::vector<std::string> messages;
+    bool ranAll = false;    // no stage stopped it with an error line
+    std::vector<Message> messages;
     data::json data;
     std::string section;  // the page's section, complete
   };

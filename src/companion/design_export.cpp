@@ -113,6 +113,8 @@ json bar_row_json(const FootingBarRow& b) {
   o["count"] = b.count;
   o["size"] = b.size;
   o["placement"] = data::text(b.label, 4);
+  o["fits_at_minimum_clear_spacing"] = b.fits;
+  o["no_flexural_steel_required"] = b.noSteel;
   return o;
 }
 
@@ -199,6 +201,7 @@ json column_design(const Store& s) {
         o["AS"] = number(d.AS);
         o["PS"] = number(d.PS);
         o["phiP0"] = number(d.phiP0);
+        o["maximum_axial_strength"] = number(d.PMAX);
         json bars = json::array();
         for (int b = 0; b < d.nbar; ++b) bars.push_back(fields({{"A", d.bar[b].A}, {"x", d.bar[b].x}, {"y", d.bar[b].y}}));
         o["bars"] = bars;
@@ -237,7 +240,10 @@ json footing_design(const Store& s) {
     const FootingResult& r = fd.ftg[c];
     json o = fields({{"B", r.B}, {"D", r.D}, {"T", r.T}, {"P1/PA", r.P1PA}});
     o["footing"] = c;
-    o["status"] = footing_status(r.status);
+    // A footing the stage designed but whose design does not hold (bars
+    // that do not fit, a layer without bars) stands as failed.
+    const bool holds = !s.msgs.failed(MessageMember::Footing, c);
+    o["status"] = r.status == FootingStatus::Designed && !holds ? "failed" : footing_status(r.status);
     o["type"] = std::string(1, r.FTYPE);
     o["FSAME"] = r.FSAME;
     o["SYM."] = r.SYM;
@@ -257,6 +263,12 @@ json footing_design(const Store& s) {
       o["design_loads"] = slots;
     }
     if (r.barsFilled) o["bars"] = {{"top", bar_row_json(r.top)}, {"bottom", bar_row_json(r.bot)}};
+    if (r.own.done) {
+      json own = {{"investigated", r.own.ok}, {"passes", r.own.passes()}};
+      if (r.own.ok) own["P1/PA"] = number(r.own.P1PA);
+      if (r.FTYPE == 'P') own["uplift_within_allowable"] = r.own.upliftOk;
+      o["under_its_own_loads"] = own;
+    }
     if (r.FTYPE == 'P' && r.pile.laidOut) {
       const PileFootingResult& pl = r.pile;
       json pj = fields({{"BP", pl.BP}, {"DP", pl.DP}, {"PILCAP", pl.PILCAP}, {"PILUPL", pl.PILUPL}});
@@ -314,9 +326,13 @@ std::vector<DesignRatio> design_ratios(const Store& s) {
   }
   if (footings_designed(s)) {
     const FootingData& fd = s.footing;
-    for (int c = 1; c <= fd.nftg && c <= kMaxCol; ++c)
-      if (fd.ftg[c].status == FootingStatus::Designed)
-        out.push_back({fd.ftg[c].P1PA, format_record("('footing',I2,', P1/PA')", {c})});
+    for (int c = 1; c <= fd.nftg && c <= kMaxCol; ++c) {
+      const FootingResult& r = fd.ftg[c];
+      if (r.status == FootingStatus::Designed && !s.msgs.failed(MessageMember::Footing, c))
+        out.push_back({r.P1PA, format_record("('footing',I2,', P1/PA')", {c})});
+      if (r.own.done && r.own.ok)
+        out.push_back({r.own.P1PA, format_record("('footing',I2,', P1/PA under its own loads')", {c})});
+    }
   }
   for (DesignRatio& r : out)
     if (!std::isfinite(r.ratio)) r.ratio = 0.0f;
@@ -438,6 +454,16 @@ void draw_curve(svg::Drawing& d, const ColumnSectionData& sec, int axis, float l
   std::vector<Point> px;
   for (const Point& p : curve) px.push_back(m.at(p.x, p.y));
   d.polyline(px, "g1");
+  // The code's maximum axial strength, which the classic capacity does not
+  // cut: loads above the line are warned about.
+  if (sec.PMAX > 0.0f && std::isfinite(sec.PMAX)) {
+    d.line(m.at(0.0f, sec.PMAX), m.at(mmax * 1.1f, sec.PMAX), "limit");
+    const Point end = m.at(mmax * 1.1f, sec.PMAX);
+    d.text({end.x - 2.0f, end.y - 3.0f},
+           format_record("('maximum axial strength',F5.2,' phi P0 =',F8.1,' kips')",
+                         {sec.type == 'T' ? 0.80f : 0.85f, sec.PMAX}),
+           "small", "end");
+  }
   for (int r = 1; r <= sec.nrows; ++r) {
     const Point at = m.at(std::fabs(axis == 1 ? sec.row[r].MT : sec.row[r].ML), sec.row[r].P);
     if (r == sec.govRow) {

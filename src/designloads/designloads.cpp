@@ -341,6 +341,17 @@ void write_footing_deck(Store& s) {
   auto score = [&](const LoadItem& it) {
     return it.slot == 0 ? 0 : s.fr.ftgList[it.column].slot[it.slot].score;
   };
+  auto put_item = [&](Deck& d, const LoadItem& it) {
+    const FootingSlot& slot = s.fr.ftgList[it.column].slot[it.slot];
+    if (score(it) > 0) {
+      put_footing_load(d, slot.tag, slot, it.column);
+    } else {
+      // A slot no combination of this problem reached (every examined
+      // combination scored below 1) holds nothing of this problem: pass a
+      // combination without loads rather than another problem's figures.
+      put_footing_load(d, ComboTag{}, FootingSlot{}, it.column);
+    }
+  };
   auto own_list = [&](int c) {
     std::vector<LoadItem> items;
     for (int r = 1; r <= nf; ++r) items.push_back({slot_at(s.fr.ftgList[c], r), c});
@@ -386,18 +397,20 @@ void write_footing_deck(Store& s) {
       }
       list = merged;
     }
-    for (const LoadItem& it : list) {
-      const FootingSlot& slot = s.fr.ftgList[it.column].slot[it.slot];
-      if (score(it) > 0) {
-        put_footing_load(deck, slot.tag, slot, it.column);
-      } else {
-        // A slot no combination of this problem reached (every examined
-        // combination scored below 1) holds nothing of this problem: pass a
-        // combination without loads rather than another problem's figures.
-        put_footing_load(deck, ComboTag{}, FootingSlot{}, it.column);
-      }
-    }
+    for (const LoadItem& it : list) put_item(deck, it);
   }
+
+  // A footing designed once for others is checked under each footing's own
+  // combinations: they go to a deck of their own.
+  Deck& own = s.decks.footingOwn;
+  own.clear();
+  s.decks.ownLoads = 0;
+  bool shared = false;
+  for (int c = 1; c <= s.NCOL; ++c) shared = shared || ftg.FSAME[c] != 0;
+  if (!shared) return;
+  s.decks.ownLoads = nf;
+  for (int c = 1; c <= s.NCOL; ++c)
+    for (const LoadItem& it : own_list(c)) put_item(own, it);
 }
 
 }  // namespace

@@ -81,6 +81,10 @@ void write_message(RecordSink& out, const FootingResult& r, const FootingMessage
     case FootingMsgKind::MaxPiles:
       write_layout(out, "('0','MAXIMUM NUMBER OF PILES EXCEEDED IN FOOTING',I2)", {m.footing});
       break;
+    case FootingMsgKind::BarsDoNotFit:
+      write_layout(out, "('0','FOOTING',I2,1X,A,' BARS DO NOT FIT AT THE MINIMUM CLEAR SPACING')",
+                   {m.footing, std::string_view(m.label, m.label[3] == ' ' ? 3 : 4)});
+      break;
     case FootingMsgKind::MomentExceedsSection:
       write_layout(out, "('0','FOOTING',I2,1X,A4,' BARS: THE SECTION CANNOT DEVELOP THE MOMENT, NO BARS CHOSEN')",
                    {m.footing, text4(m.label)});
@@ -88,8 +92,15 @@ void write_message(RecordSink& out, const FootingResult& r, const FootingMessage
   }
 }
 
-int print_messages(Report& rep, const FootingResult& r, int from) {
-  for (int i = from; i < r.nmsg; ++i) write_message(rep, r, r.msg[i]);
+int print_messages(Report& rep, const FootingResult& r, int from, ProblemMessages& msgs) {
+  for (int i = from; i < r.nmsg; ++i) {
+    const FootingMessage& m = r.msg[i];
+    FirstLineCapture line(rep);
+    write_message(line, r, m);
+    if (m.kind == FootingMsgKind::LoadsAre) continue;
+    const MessageKind kind = m.kind == FootingMsgKind::Uplift ? MessageKind::Warning : MessageKind::Failure;
+    msgs.add_footing(kind, m.footing, line.text());
+  }
   return r.nmsg > from ? r.nmsg : from;
 }
 
@@ -101,10 +112,16 @@ void print_pile_count(Report& rep, const PileFootingResult& pile) {
   rep.put("('0','NUMBER OF PILES =',I3,'  BP =',F6.3,'  DP =',F6.3)", {pile.NP, pile.BP, pile.DP});
 }
 
-void print_rotation_note(Report& rep) { rep.put("('0','**** NOTE: FOOTING SHOULD BE ROTATED 90 DEGREES ****')"); }
+std::string print_rotation_note(Report& rep) {
+  return rep.put_line("('0','**** NOTE: FOOTING SHOULD BE ROTATED 90 DEGREES ****')");
+}
 
-void print_out_of_order(Report& rep, int number) { rep.put("('0','DATA OUT OF ORDER FOR FOOTING',I2)", {number}); }
+std::string print_out_of_order(Report& rep, int number) {
+  return rep.put_line("('0','DATA OUT OF ORDER FOR FOOTING',I2)", {number});
+}
 
-void print_cannot_continue(Report& rep) { rep.put("('0','ERROR, CANNOT CONTINUE.  REVISE FOOTING SIZE')"); }
+std::string print_cannot_continue(Report& rep) {
+  return rep.put_line("('0','ERROR, CANNOT CONTINUE.  REVISE FOOTING SIZE')");
+}
 
 }  // namespace bent

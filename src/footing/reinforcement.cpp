@@ -50,6 +50,12 @@ BarChoice choose_bars(float As, float W) {
   return b;
 }
 
+bool bars_fit(int count, int size, float spacing) {
+  if (count < 2) return true;
+  const float db = bar_diameter(size);
+  return spacing - db >= std::max(1.5f * db, 1.5f);
+}
+
 SectionCapacity service_capacity(const SectionStresses& sx, float n, float d, float ASMX) {
   SectionCapacity c;
   const float np = n * ASMX / 12.0f;
@@ -83,7 +89,10 @@ BarStatus design_bars(FootingWork& f, const FootingConstants& k, float M, float 
   for (int i = 0; i < 4; ++i) label[i] = row.label[i];
   row = FootingBarRow{};
   for (int i = 0; i < 4; ++i) row.label[i] = label[i];
-  if (!(M > 0.0f)) return BarStatus::NoMoment;
+  if (!(M > 0.0f)) {
+    row.noSteel = true;
+    return BarStatus::NoMoment;
+  }
 
   float r = 0.375f;  // half the bar diameter assumed
   float d = 0, As = 0, FC = 0, ASMX = 0;
@@ -137,6 +146,7 @@ BarStatus design_bars(FootingWork& f, const FootingConstants& k, float M, float 
   row.VP = cap.VP;
   row.DS = d;
   row.FC = FC;
+  row.fits = bars_fit(count, size, spacing);
   return BarStatus::Designed;
 }
 

@@ -36,6 +36,11 @@ struct BarChoice {
 };
 BarChoice choose_bars(float As, float W);
 
+// Whether count bars of a size at a centre spacing (in) leave the minimum
+// clear distance between parallel bars: 1.5 bar diameters and at least
+// 1.5 in.  A single bar always fits.
+bool bars_fit(int count, int size, float spacing);
+
 enum class BarStatus {
   Designed,        // bars chosen
   NoMoment,        // moment not positive: the row stays clear

@@ -73,6 +73,25 @@ class RecordList final : public RecordSink {
   std::vector<std::string> records;
 };
 
+// Passes every record on to another sink and keeps the text of the first
+// one, without its carriage control: the words of a message line that is
+// both printed and recorded.
+class FirstLineCapture final : public RecordSink {
+ public:
+  explicit FirstLineCapture(RecordSink& next) : next_(next) {}
+  void record(std::string_view rec) override {
+    if (!have_) text_.assign(rec.empty() ? rec : rec.substr(1));
+    have_ = true;
+    next_.record(rec);
+  }
+  const std::string& text() const { return text_; }
+
+ private:
+  RecordSink& next_;
+  std::string text_;
+  bool have_ = false;
+};
+
 // Writes the values through the layout into the sink.  Writing stops at the
 // first numeric or text item for which no value is left; when values remain
 // at the end of the layout, a new record starts and the layout is used again

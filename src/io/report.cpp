@@ -39,6 +39,12 @@ void Report::record(std::string_view rec) {
   if (watcher_) watcher_->record(rec);
 }
 
+std::string Report::put_line(std::string_view layout, std::span<const Val> vals) {
+  FirstLineCapture capture(*this);
+  write_layout(capture, layout, vals);
+  return capture.text();
+}
+
 void Report::close() {
   if (closed_) return;
   closed_ = true;

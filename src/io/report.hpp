@@ -35,6 +35,13 @@ class Report final : public RecordSink {
   void put(std::string_view layout, std::span<const Val> vals) { write_layout(*this, layout, vals); }
   void put(std::string_view layout, const Vals& vals) { write_layout(*this, layout, vals.span()); }
 
+  // Writes values through a layout and returns the text of the first record
+  // it wrote, without its carriage control (the words a message repeats).
+  std::string put_line(std::string_view layout, std::initializer_list<Val> vals = {}) {
+    return put_line(layout, std::span<const Val>(vals.begin(), vals.size()));
+  }
+  std::string put_line(std::string_view layout, std::span<const Val> vals);
+
   // Stores one record with its carriage control converted.
   void record(std::string_view rec) override;
 

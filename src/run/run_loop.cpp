@@ -33,6 +33,7 @@ namespace {
 // problem has written its error line; the rest of the problem is skipped.
 void run_stages(Store& s, Report& rep) {
   s.reached = Store::Reached::Read;
+  s.msgs.clear();
   if (!member_properties(s, rep)) return;
   s.reached = Store::Reached::Properties;
   if (!frame_analysis(s, rep)) return;

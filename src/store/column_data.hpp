@@ -40,6 +40,7 @@ enum class ColumnReason : int {
   ZeroLoad,         // a row with zero axial load and no moment
   NoTrialAccepted,  // no bar arrangement up to the largest steel area carries every row
   SearchLimit,      // a capacity search reached its iteration limit
+  NotFinite,        // a capacity, eccentricity or ratio came out infinite or undefined
 };
 
 inline const char* column_reason_text(ColumnReason r) {
@@ -56,6 +57,7 @@ inline const char* column_reason_text(ColumnReason r) {
     case ColumnReason::ZeroLoad: return "ZERO AXIAL LOAD AND NO MOMENT";
     case ColumnReason::NoTrialAccepted: return "NO BAR ARRANGEMENT UP TO THE MAXIMUM STEEL CARRIES THE LOADS";
     case ColumnReason::SearchLimit: return "CAPACITY SEARCH DID NOT CONVERGE";
+    case ColumnReason::NotFinite: return "CAPACITY OR LOAD RATIO IS NOT FINITE, CHECK THE LOADS";
   }
   return "";
 }
@@ -90,6 +92,10 @@ struct ColumnSectionData {
   int nbar = 0;
   ColumnBar bar[kMaxColumnBars];
   float phiP0 = 0;  // pure axial capacity
+  // The code's maximum axial strength, 0.80 phiP0 for tied and 0.85 phiP0
+  // for spiral and round sections.  The design's capacities are not cut at
+  // it; a load above it is a warning for the engineer.
+  float PMAX = 0;
 
   // Results as the report prints them: bars and bar numbers per face 1 .. 4
   // (14 and 18 for the two largest bars, 0 on a face without bars).

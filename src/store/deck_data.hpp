@@ -30,6 +30,11 @@ struct DesignDecks {
   Deck cap;      // 75-character records; header first, then one per cap point and column
   Deck column;   // 70-character records; column count, then 4 per section
   Deck footing;  // 104-character records; header, then per footing its record and loads
+  // Every footing's own load combinations (footing deck layout, ownLoads
+  // records per footing, footings in order), written when a footing is
+  // designed once for others: each of them is investigated under its own.
+  Deck footingOwn;
+  int ownLoads = 0;
   // Which decks the current problem wrote.  A deck the problem does not write
   // keeps the previous problem's records; its flag says not to read them.
   // capWritten stays false for a cap design request on a bent without a cap

@@ -61,6 +61,8 @@ struct FootingBarRow {
   float VP = 0;       // punching shear capacity, kips per ft of perimeter
   float DS = 0;       // effective depth, in
   float FC = 0;       // concrete stress, ksi (service load design only)
+  bool fits = true;   // the bars leave the minimum clear distance between them
+  bool noSteel = false;  // no flexural steel computed: the section moment is zero or less
 };
 
 enum class FootingStatus : int {
@@ -79,7 +81,8 @@ enum class FootingMsgKind : int {
   LoadsAre,          // the loads of the current combination (loadsAre)
   MomentExceedsSection,  // a bar layer's moment is beyond what the section develops
   Uplift,            // a pile was added because the smallest pile load was below the uplift allowed
-  MaxPiles           // more than 25 piles needed
+  MaxPiles,          // more than 25 piles needed
+  BarsDoNotFit       // a bar layer closer than the minimum clear distance (label "TOP " or "BOT.")
 };
 
 struct FootingMessage {
@@ -111,6 +114,18 @@ struct PileFootingResult {
   bool laidOut = false;       // coordinates and loads are filled
 };
 
+// A footing designed once for the footings that name it "same as" comes
+// from a merged list of at most 25 combinations, which may leave out some
+// of each footing's own.  Each footing of such a group, the designed one
+// included, is investigated at the final size under its own combinations.
+struct OwnLoadsCheck {
+  bool done = false;     // investigated
+  bool ok = false;       // the investigation ran through every combination
+  float P1PA = 0;        // its own largest corner pressure (pile load) over the allowable
+  bool upliftOk = true;  // pile footings: its smallest pile load within the uplift allowed
+  bool passes() const { return done && ok && P1PA <= 1.0f && upliftOk; }
+};
+
 struct FootingResult {
   FootingStatus status = FootingStatus::NotReached;
   char FTYPE = ' ';
@@ -128,6 +143,7 @@ struct FootingResult {
   FootingMessage msg[kFootingMessages];
   int nmsg = 0;
   int droppedMsgs = 0;        // messages beyond the table's capacity
+  OwnLoadsCheck own;          // a shared design under this footing's own combinations
 };
 
 struct FootingData {

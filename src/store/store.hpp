@@ -19,6 +19,7 @@
 #include "store/footing_data.hpp"
 #include "store/frame_data.hpp"
 #include "store/limits.hpp"
+#include "store/messages.hpp"
 #include "store/props_data.hpp"
 
 namespace bent {
@@ -149,6 +150,10 @@ struct Store {
   CapData capd;
   ColumnData columns;
   FootingData footing;
+
+  // The failure and warning lines the design stages printed, with their
+  // members (cleared when a problem's stages start).
+  ProblemMessages msgs;
 
   // How far the current problem got: the stages the run loop completed.
   enum class Reached { Read, Properties, Analysis, DesignLoads, Designs };

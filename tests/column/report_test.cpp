@@ -229,6 +229,49 @@ TEST(ColumnTables, DesignLineLayout) {
             "1.000     0.850  2  0.70");
 }
 
+// The code caps a tied column's axial strength at 0.80 phiP0; the classic
+// capacity does not, so a heavily loaded section can pass above the cap.
+// Such a load is a warning for the page and the data file (the report's
+// lines stay as they are), one per section, naming its largest load.  A
+// 20 x 24 in tied section under 1500 kips: its bars must give phiP0 of
+// about 1500 / 0.99, far above 1500 / 0.80.
+TEST(ColumnTables, LoadsAboveTheMaximumAxialStrengthAreWarnedAbout) {
+  testing::SectionSpec sp = testing::tied_spec();
+  sp.reinf.nbars[1] = 2;
+  sp.reinf.sizes[1] = 6;
+  sp.reinf.nbars[2] = 10;
+  sp.reinf.sizes[2] = 11;
+  sp.rows = {{800.0f, 20.0f, 20.0f}, {1500.0f, 10.0f, 10.0f}};
+  auto s = testing::store_with_section(sp);
+  Report rep;
+  rep.keep_copy(true);
+  design_columns(*s, rep);
+  for (int e = 1; e <= 2; ++e) {
+    const ColumnSectionData& d = s->columns.sec[1][e];
+    ASSERT_EQ(d.status, ColumnStatus::Done);
+    // phiP0 = 0.70 (AS fy + (Ag - AS) 0.85 f'c), here with f'c 4 and fy 60 ksi.
+    const float phiP0 = 0.70f * (d.AS * 60.0f + (480.0f - d.AS) * 3.4f);
+    EXPECT_NEAR(d.phiP0, phiP0, 1e-3f * phiP0);
+    EXPECT_NEAR(d.PMAX, 0.80f * phiP0, 1e-3f * phiP0);
+    EXPECT_GT(1500.0f, d.PMAX);
+    EXPECT_LT(800.0f, d.PMAX);
+  }
+  ASSERT_EQ(s->msgs.count, 2);
+  for (int i = 0; i < 2; ++i) {
+    const ProblemMessage& m = s->msgs.m[i];
+    EXPECT_EQ(m.kind, MessageKind::Warning);
+    EXPECT_FALSE(m.printed);
+    EXPECT_EQ(m.section, i + 1);
+    const std::string w(m.words());
+    EXPECT_EQ(w.rfind(i == 0 ? "COLUMN 1 T LOAD  2: PM =  1500.0 KIPS IS ABOVE THE MAXIMUM AXIAL STRENGTH 0.80 PHI P0 ="
+                             : "COLUMN 1 B LOAD  2: PM =  1500.0 KIPS IS ABOVE THE MAXIMUM AXIAL STRENGTH 0.80 PHI P0 =",
+                      0),
+              0u)
+        << w;
+  }
+  EXPECT_EQ(rep.stored().find("MAXIMUM AXIAL STRENGTH"), std::string::npos);
+}
+
 TEST(ColumnTables, PageRules) {
   // The heading again when the counter has reached 62.
   {

@@ -72,6 +72,21 @@ TEST(CheckTrial, NinetyNinePercentOfEveryRow) {
   }
 }
 
+// Loads far beyond any section (a force of 1E36 kips punched on a card)
+// square to infinity in the moment's length; the capacity on such a line is
+// not a number, and a comparison with it must reject, not pass.
+TEST(CheckTrial, CapacityThatIsNotANumberRejects) {
+  auto sp = make_section(column::kTied, 20.0f, 24.0f);
+  Section& s = *sp;
+  testing::set_core(s, 2.5f);
+  ASSERT_GT(column::lay_out_tied(s, 3, 2, 8), 0.0f);
+  s.bend = 3;
+  set_rows(s, {row(240.0f, 2.4e36f, 6.72e36f)});
+  EXPECT_FALSE(column::check_trial(s));
+  column::investigate(s);
+  EXPECT_FALSE(column::rows_finite(s));
+}
+
 TEST(CheckTrial, PureCompressionLimit) {
   auto sp = make_section(column::kTied, 20.0f, 24.0f);
   Section& s = *sp;
@@ -511,6 +526,33 @@ TEST(SectionDesign, OverstressFactorsAndTheGoverningRow) {
   EXPECT_GE(tiny->out->row[1].ratio, 999.9f);
   EXPECT_EQ(tiny->out->govRow, 1);
   EXPECT_FLOAT_EQ(tiny->out->PM, 0.5f);
+}
+
+// With loads beyond any real section no arrangement is accepted in design,
+// and given bars are not rated: both sections are reported unstable, never
+// designed under a capacity that is not a number.
+TEST(SectionDesign, LoadsBeyondAnySectionAreNoDesign) {
+  SectionSpec sp = testing::tied_spec();
+  sp.reinf.nbars[1] = 2;
+  sp.reinf.sizes[1] = 6;
+  sp.reinf.nbars[2] = 6;
+  sp.reinf.sizes[2] = 10;
+  sp.rows = {{200.0f, 30.0f, 30.0f}, {240.0f, 2.4e36f, 6.72e36f}};
+  auto design = testing::run_top_section(*testing::store_with_section(sp));
+  EXPECT_EQ(design->out->status, ColumnStatus::Unstable);
+  EXPECT_EQ(design->out->reason, ColumnReason::NoTrialAccepted);
+
+  sp.option = 'I';
+  sp.reinf.nbars[1] = 3;
+  sp.reinf.sizes[1] = 8;
+  sp.reinf.nbars[2] = 2;
+  auto investigation = testing::run_top_section(*testing::store_with_section(sp));
+  EXPECT_EQ(investigation->out->status, ColumnStatus::Unstable);
+  EXPECT_EQ(investigation->out->reason, ColumnReason::NotFinite);
+  for (int k = 1; k <= investigation->out->nrows; ++k) {
+    const ColumnLoadRow& r = investigation->out->row[k];
+    EXPECT_TRUE(r.Pu == 0.0f && r.MTu == 0.0f && r.MLu == 0.0f && r.ratio == 0.0f) << k;
+  }
 }
 
 TEST(SectionDesign, InputErrors) {

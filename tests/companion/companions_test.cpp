@@ -39,9 +39,9 @@ struct ProgramRun {
 
 // Runs the program on an example deck with the given options (names of the
 // page and data files are relative to the run's folder).
-ProgramRun run_example(const TempDir& dir, const std::string& deck, const std::string& options) {
-  fs::copy_file(fs::path(BENT_EXAMPLES_DIR) / (deck + ".dat"), dir / (deck + ".dat"),
-                fs::copy_options::overwrite_existing);
+ProgramRun run_deck(const TempDir& dir, const fs::path& from, const std::string& options) {
+  const std::string deck = from.stem().string();
+  fs::copy_file(from, dir / (deck + ".dat"), fs::copy_options::overwrite_existing);
   const std::string cmd = "cd '" + dir.path.string() + "' && '" + BENTDESIGN_EXE + "' " + deck + ".dat " + deck +
                           ".rpt " + options + " < /dev/null > stdout 2> stderr";
   const int rc = std::system(cmd.c_str());
@@ -52,6 +52,10 @@ ProgramRun run_example(const TempDir& dir, const std::string& deck, const std::s
   r.data = slurp(dir / "data.json");
   r.err = slurp(dir / "stderr");
   return r;
+}
+
+ProgramRun run_example(const TempDir& dir, const std::string& deck, const std::string& options) {
+  return run_deck(dir, fs::path(BENT_EXAMPLES_DIR) / (deck + ".dat"), options);
 }
 
 // The value the report prints with three decimals equals the data file's,
@@ -240,14 +244,15 @@ TEST_P(ExampleCompanions, EveryProblemIsThereWithItsErrors) {
       n.erase(0, n.find_first_not_of(' '));
       numbers.push_back(n);
     }
-    if (l.text.rfind("ERROR PROBLEM NUMBER", 0) == 0) errors.push_back(l.text);
+    if (l.text.rfind("ERROR PROBLEM NUMBER", 0) == 0) errors.push_back(l.text.substr(0, l.text.find_last_not_of(' ') + 1));
   }
   ASSERT_EQ(doc["problems"].size(), numbers.size());
   std::vector<std::string> dataErrors;
   for (size_t k = 0; k < numbers.size(); ++k) {
     const json& p = doc["problems"][k];
     EXPECT_EQ(p["number"], numbers[k]);
-    for (const json& m : p["messages"]) dataErrors.push_back(m.get<std::string>());
+    for (const json& m : p["messages"])
+      if (m["member"]["type"] == "problem") dataErrors.push_back(m["text"].get<std::string>());
     if (p["status"] == "rejected") {
       EXPECT_FALSE(p["messages"].empty()) << numbers[k];
     }
@@ -258,6 +263,179 @@ TEST_P(ExampleCompanions, EveryProblemIsThereWithItsErrors) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Decks, ExampleCompanions, ::testing::Values("bent3", "multi"));
+
+// ---------------------------------------------------------------------------
+// Failures and warnings: every such line the report prints is one message of
+// its problem in the data file, of its kind, and stands on the page; the data
+// file's printed messages are exactly those lines; a problem with a failure
+// is never "completed".  Run on every example deck and every test deck.
+
+struct Phrase {
+  const char* words;
+  bool failure;
+};
+const Phrase kPhrases[] = {
+    {"CANNOT BE DESIGNED", true},          {"UNSTABLE OR NO DESIGN POSSIBLE", true},
+    {"ERROR IN INPUT FOR COLUMN", true},   {"HAVING TROUBLE WITH FOOTING", true},
+    {"REVISE FOOTING SIZE", true},         {"MAXIMUM NUMBER OF PILES EXCEEDED", true},
+    {"DO NOT FIT", true},                  {"NOT FINITE", true},
+    {"ERROR PROBLEM NUMBER", true},        {"CANNOT DEVELOP THE MOMENT", true},
+    {"UNSTABLE LOAD CONDITION", true},     {"TOO MANY ITERATIONS", true},
+    {"SIDE RATIOS TOO RESTRICTING", true}, {"DATA OUT OF ORDER", true},
+    {"IS BEING GOVERNED BY UPLIFT", false}, {"RATIO EXCEEDS 1.0", false},
+    {"CAP DEPTH HAD TO BE INCREMENTED", false}, {"SHOULD BE ROTATED", false}};
+
+std::vector<std::string> every_deck() {
+  std::vector<std::string> decks;
+  for (const char* dir : {BENT_EXAMPLES_DIR, BENT_TEST_DECKS_DIR})
+    for (const auto& e : fs::directory_iterator(dir))
+      if (e.path().extension() == ".dat") decks.push_back(e.path().string());
+  std::sort(decks.begin(), decks.end());
+  return decks;
+}
+
+std::string html_escaped(const std::string& t) {
+  std::string o;
+  for (char c : t) {
+    if (c == '&') o += "&amp;";
+    else if (c == '<') o += "&lt;";
+    else if (c == '>') o += "&gt;";
+    else if (c == '"') o += "&quot;";
+    else o += c;
+  }
+  return o;
+}
+
+class FailureMessages : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(FailureMessages, EveryFailureLineReachesTheDataFileAndThePage) {
+  TempDir dir;
+  const ProgramRun r = run_deck(dir, GetParam(), "--html page.html --json data.json");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const json doc = json::parse(r.data);
+  // The phrase lines of the report, problem by problem.
+  std::vector<std::vector<std::pair<std::string, bool>>> printed;
+  for (const auto& l : testing::report_lines(r.report)) {
+    if (l.text.find("PROB. NO. ") != std::string::npos) printed.emplace_back();
+    for (const Phrase& ph : kPhrases) {
+      if (l.text.find(ph.words) == std::string::npos) continue;
+      ASSERT_FALSE(printed.empty());
+      printed.back().emplace_back(l.text.substr(0, l.text.find_last_not_of(' ') + 1), ph.failure);
+      break;
+    }
+  }
+  ASSERT_EQ(doc["problems"].size(), printed.size());
+  for (size_t k = 0; k < printed.size(); ++k) {
+    const json& p = doc["problems"][k];
+    std::vector<std::pair<std::string, bool>> kept;
+    bool failed = false;
+    for (const json& m : p["messages"]) {
+      const bool failure = m["kind"] == "failure";
+      failed = failed || failure;
+      ASSERT_TRUE(m["member"].is_object()) << m;
+      EXPECT_NE(r.page.find(html_escaped(m["text"].get<std::string>())), std::string::npos) << m;
+      if (m["printed"].get<bool>()) kept.emplace_back(m["text"].get<std::string>(), failure);
+    }
+    auto lines = printed[k];
+    std::sort(lines.begin(), lines.end());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, lines) << "problem " << p["number"];
+    if (failed) {
+      EXPECT_NE(p["status"], "completed") << p["number"];
+    }
+    if (p["status"] == "completed") {
+      EXPECT_TRUE(p["completed"].get<bool>());
+    }
+  }
+  EXPECT_EQ(r.data.find("null"), std::string::npos);
+}
+
+// Forces of 1E36 to 1E38 kips punched on readable cards: the frame results
+// stay finite but no column section carries them.  No section with such a
+// load is designed or rated (it gets the UNSTABLE OR NO DESIGN POSSIBLE
+// block), and no capacity that is not a number reaches the report or the
+// data file.
+TEST(NonFiniteCapacity, NoSectionIsDesignedUnderLoadsNoSectionCarries) {
+  for (const char* deck : {"hammerhead_traction_1e36", "bent3_wind_minus_1e38", "bent3_centrifugal_1e38"}) {
+    SCOPED_TRACE(deck);
+    TempDir dir;
+    const ProgramRun r =
+        run_deck(dir, fs::path(BENT_TEST_DECKS_DIR) / (std::string(deck) + ".dat"), "--html page.html --json data.json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* bad : {"nan", "NaN", "inf", "Inf"}) EXPECT_EQ(r.report.find(bad), std::string::npos) << bad;
+    const json doc = json::parse(r.data);
+    const json& p = doc["problems"][0];
+    EXPECT_EQ(p["status"], "failed");
+    int huge = 0;
+    for (const json& sec : p["column_design"]["sections"]) {
+      bool beyond = false;
+      for (const json& row : sec["loads"])
+        for (const char* k : {"P", "MT", "ML"}) beyond = beyond || std::fabs(row[k].get<double>()) > 1e30;
+      if (!beyond) continue;
+      ++huge;
+      EXPECT_EQ(sec["status"], "unstable or no design possible") << sec["column"] << sec["section"];
+      const std::string line = "COLUMN" + std::string(sec["column"].get<int>() < 10 ? " " : "") +
+                               std::to_string(sec["column"].get<int>()) + " " +
+                               (sec["section"] == "top" ? "T" : "B") + " UNSTABLE OR NO DESIGN POSSIBLE";
+      EXPECT_NE(r.report.find(line), std::string::npos) << line;
+    }
+    EXPECT_GT(huge, 0);
+  }
+}
+
+// Pile caps under an absurd allowable steel stress: the bars chosen are #11
+// at spacings far below the 3.525 in that 1.5 diameters of clear distance
+// need.  Each layer's row is printed as designed and followed by its DO NOT
+// FIT line; the footings stand as failed in the data file and out of the
+// design ratios.  At 1 psi no section develops the moment at all.
+TEST(BarsThatDoNotFit, AreReportedAndFailTheFooting) {
+  struct Case {
+    const char* deck;
+    std::vector<std::string> lines;  // the DO NOT FIT lines, in order
+  };
+  const Case cases[] = {
+      {"pile_caps_fs_1000psi",
+       {"FOOTING 1 TOP BARS DO NOT FIT AT THE MINIMUM CLEAR SPACING",
+        "FOOTING 1 BOT. BARS DO NOT FIT AT THE MINIMUM CLEAR SPACING",
+        "FOOTING 2 TOP BARS DO NOT FIT AT THE MINIMUM CLEAR SPACING",
+        "FOOTING 2 BOT. BARS DO NOT FIT AT THE MINIMUM CLEAR SPACING"}},
+      {"pile_caps_fs_1psi", {"FOOTING 2 TOP BARS DO NOT FIT AT THE MINIMUM CLEAR SPACING"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.deck);
+    TempDir dir;
+    const ProgramRun r = run_deck(dir, fs::path(BENT_TEST_DECKS_DIR) / (std::string(c.deck) + ".dat"),
+                                  "--html page.html --json data.json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> found;
+    std::string previous;
+    for (const auto& l : testing::report_lines(r.report)) {
+      if (l.text.find("DO NOT FIT") != std::string::npos) {
+        found.push_back(l.text);
+        // Right after the results table (or the other layer's line).
+        EXPECT_TRUE(previous.find("BOT.") != std::string::npos || previous.find("DO NOT FIT") != std::string::npos)
+            << previous;
+      }
+      previous = l.text;
+    }
+    EXPECT_EQ(found, c.lines);
+    const json doc = json::parse(r.data);
+    const json& p = doc["problems"][0];
+    EXPECT_EQ(p["status"], "failed");
+    for (const json& f : p["footing_design"]["footings"]) EXPECT_EQ(f["status"], "failed") << f["footing"];
+    for (const json& d : p["checks"]["design_ratios"])
+      EXPECT_EQ(d["where"].get<std::string>().find("footing"), std::string::npos) << d;
+    EXPECT_NE(r.page.find("DO NOT FIT AT THE MINIMUM CLEAR SPACING"), std::string::npos);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllDecks, FailureMessages, ::testing::ValuesIn(every_deck()),
+                         [](const ::testing::TestParamInfo<std::string>& i) {
+                           std::string n = fs::path(i.param).stem().string();
+                           for (char& c : n)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return n;
+                         });
 
 
 // ---------------------------------------------------------------------------

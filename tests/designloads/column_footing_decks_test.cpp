@@ -252,6 +252,19 @@ TEST(FootingDeck, RepeatedFootingsMergeIntoTheFootingTheyName) {
   }
   EXPECT_FLOAT_EQ(s->col.BB[2], 0.0f);
   EXPECT_FLOAT_EQ(s->col.BB[1], 3.0f);
+
+  // Beside the deck, every footing's own four combinations in order (the
+  // shared design is checked under each of them).
+  ASSERT_EQ(s->decks.ownLoads, 4);
+  ASSERT_EQ(s->decks.footingOwn.size(), 16u);
+  const std::vector<std::vector<float>> own = {
+      {1050, 1040, 1030, 1020}, {2050, 2035, 2010, 2005}, {3045, 3040, 3002, 3001}, {4009, 4008, 4007, 0}};
+  for (int c = 1; c <= 4; ++c)
+    for (int k = 1; k <= 4; ++k) {
+      FootingLoad l;
+      ASSERT_TRUE(read_footing_load(s->decks.footingOwn, (c - 1) * 4 + k, l));
+      EXPECT_FLOAT_EQ(l.PS, own[c - 1][k - 1]) << c << " " << k;
+    }
 }
 
 TEST(FootingDeck, CountLimitedToTwentyFive) {

@@ -35,6 +35,26 @@ TEST(BarChoice, SizeAndSpacingRules) {
   }
 }
 
+// Clear distance between parallel bars: at least 1.5 bar diameters and at
+// least 1.5 in.  #11 (1.410 in): 1.5 db = 2.115 in governs, so the centre
+// spacing must reach 3.525 in; #4 (0.500 in): the 1.5 in floor governs,
+// centres 2.0 in apart.
+TEST(BarChoice, MinimumClearSpacing) {
+  struct Case {
+    int count, size;
+    float spacing;
+    bool fits;
+  };
+  const Case cases[] = {
+      {33, 11, 3.625f, true},  {40, 11, 3.5f, false}, {96, 11, 0.875f, false}, {110205, 11, 0.0f, false},
+      {20, 4, 2.0f, true},     {20, 4, 1.875f, false}, {1, 11, 0.0f, true},    {0, 4, 0.0f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.count << " #" << c.size << " @ " << c.spacing);
+    EXPECT_EQ(bars_fit(c.count, c.size, c.spacing), c.fits);
+  }
+}
+
 // A 10 ft wide footing 2.5 ft thick: TEFF = 30 - 3 = 27 in.
 FootingWork slab(const FootingConstants& k) {
   FootingWork f = testing::footing(testing::spread_record(10.0f, 10.0f, 2.5f), k, {});

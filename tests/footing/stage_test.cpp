@@ -319,5 +319,83 @@ TEST(FootingStage, RoundColumnIsTheSquareOfEqualArea) {
   EXPECT_EQ(f.CD, f.CB);
 }
 
+// Footing 2 names footing 1 "same as": the merged list of one combination
+// keeps footing 1's 400 kips and drops footing 2's own 500 kips.  Both
+// footings are investigated at the 10 x 10 x 2 ft size under their own
+// combinations: (400 + 30) / 100 / 5 = 0.860 passes, (500 + 30) / 100 / 5 =
+// 1.060 does not, which is a failure the report does not print.  The copy
+// carries the shared design's size and results.
+TEST(FootingStage, SharedDesignIsInvestigatedUnderEachFootingsOwnLoads) {
+  Stage st(false, false, 2);
+  st.add(spread(10, 10, 2), {{'1', "LL1 ", 400, 0, 0, 0, 0}});
+  FootingRec same = spread(10, 10, 2);
+  same.FSAME = 1;
+  st.add(same, {});
+  Deck& own = st.s->decks.footingOwn;
+  for (float P : {400.0f, 500.0f}) {
+    FootingSlot v;
+    v.PS = P;
+    ComboTag tag;
+    tag.group = '1';
+    put_footing_load(own, tag, v, P < 450.0f ? 1 : 2);
+  }
+  st.s->decks.ownLoads = 1;
+  const auto recs = st.run();
+  const FootingResult& f1 = st.s->footing.ftg[1];
+  const FootingResult& f2 = st.s->footing.ftg[2];
+  EXPECT_EQ(f1.status, FootingStatus::Designed);
+  EXPECT_FLOAT_EQ(f1.P1PA, 0.86f);
+  ASSERT_TRUE(f1.own.done && f1.own.ok);
+  EXPECT_FLOAT_EQ(f1.own.P1PA, 0.86f);
+  EXPECT_TRUE(f1.own.passes());
+  EXPECT_EQ(f2.status, FootingStatus::SameAs);
+  EXPECT_EQ(f2.FSAME, 1);
+  EXPECT_FLOAT_EQ(f2.B, 10.0f);
+  EXPECT_FLOAT_EQ(f2.T, 2.0f);
+  EXPECT_FLOAT_EQ(f2.P1PA, 0.86f);
+  EXPECT_EQ(f2.top.count, f1.top.count);
+  ASSERT_TRUE(f2.own.done && f2.own.ok);
+  EXPECT_FLOAT_EQ(f2.own.P1PA, 1.06f);
+  EXPECT_FALSE(f2.own.passes());
+  ASSERT_EQ(st.s->msgs.count, 1);
+  const ProblemMessage& m = st.s->msgs.m[0];
+  EXPECT_EQ(m.kind, MessageKind::Failure);
+  EXPECT_FALSE(m.printed);
+  EXPECT_EQ(m.number, 2);
+  EXPECT_EQ(std::string(m.words()), "FOOTING 2, DESIGNED AS FOOTING 1: P1/PA = 1.060 UNDER ITS OWN LOADS");
+  EXPECT_EQ(st.rep.stored().find("OWN LOADS"), std::string::npos);
+}
+
+// A strip 10 ft along B but only as deep as its 2 ft column along D: the
+// transverse section moment is zero, so that layer gets no flexural steel
+// (0 # 0).  The report prints the row as always; the messages tell the
+// engineer that minimum steel is theirs to provide, as a warning that the
+// report does not print.  The longitudinal layer is designed as usual.
+TEST(FootingStage, ALayerWithoutMomentLeavesMinimumSteelToTheDesigner) {
+  Stage st(false, false, 1);
+  st.add(spread(10, 2, 2), {{'1', "LL1 ", 150, 0, 0, 0, 0}});
+  st.run();
+  const FootingResult& r = st.s->footing.ftg[1];
+  ASSERT_EQ(r.status, FootingStatus::Designed);
+  const FootingBarRow& empty = std::string(r.top.label, 4) == "TRAN" ? r.top : r.bot;
+  const FootingBarRow& full = &empty == &r.top ? r.bot : r.top;
+  EXPECT_TRUE(empty.noSteel);
+  EXPECT_EQ(empty.count, 0);
+  EXPECT_FALSE(full.noSteel);
+  EXPECT_GT(full.count, 0);
+  const ProblemMessages& m = st.s->msgs;
+  ASSERT_EQ(m.count, 1);
+  EXPECT_EQ(m.m[0].kind, MessageKind::Warning);
+  EXPECT_FALSE(m.m[0].printed);
+  EXPECT_EQ(m.m[0].member, MessageMember::Footing);
+  EXPECT_EQ(m.m[0].number, 1);
+  const std::string words(m.m[0].words());
+  EXPECT_NE(words.find(&empty == &r.top ? "FOOTING 1 TOP TRAN BARS: NO FLEXURAL STEEL REQUIRED"
+                                        : "FOOTING 1 BOT. TRAN BARS: NO FLEXURAL STEEL REQUIRED"),
+            std::string::npos)
+      << words;
+  EXPECT_EQ(st.rep.stored().find("NO FLEXURAL STEEL"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace bent
