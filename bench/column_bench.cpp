@@ -1,12 +1,17 @@
 // Timing of the column design stage on the largest bent the input allows
 // (bench/largest_bent.dat: eight tied columns designed in reinforcement
-// mode 2, 25 critical combinations per section): one capacity evaluation
-// of a tied and of a round section, one section design, and the whole
-// stage.  The report is discarded.  Each benchmark reports the allocations
+// mode 2, 25 critical combinations per section): one design point and one
+// biaxial capacity of a tied and of a round section, one section design
+// (and one round section of the example problem), one trial, and the
+// whole stage.  The report is discarded.  Each benchmark reports the allocations
 // per iteration (the bench program counts every operator new).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include "column/capacity.hpp"
 #include "column/column.hpp"
@@ -79,6 +84,25 @@ void BM_BiaxialCapacityRound(benchmark::State& state) {
 }
 BENCHMARK(BM_BiaxialCapacityRound);
 
+// One design point at a neutral-axis depth about each axis in turn: the
+// evaluation every capacity search repeats.
+void BM_PointAtDepth(benchmark::State& state) {
+  const int type = static_cast<int>(state.range(0));
+  auto s = type == column::kTied ? section(column::kTied, 36.0f, 36.0f) : section(column::kCircular, 42.0f, 42.0f);
+  if (type == column::kTied)
+    column::lay_out_tied(*s, 5, 3, 9);
+  else
+    column::lay_out_circle(*s, 14, 9);
+  float c = 4.0f;
+  int axis = 1;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(column::point_at_depth(*s, axis, c, s->phif));
+    axis = axis % 3 + 1;
+    c = c < 40.0f ? c + 1.0f : 4.0f;
+  }
+}
+BENCHMARK(BM_PointAtDepth)->Arg(column::kTied)->Arg(column::kCircular);
+
 // The characteristic points of all three axes: what every design trial
 // computes before its rows are checked.
 void BM_CharacteristicPointsTied(benchmark::State& state) {
@@ -107,6 +131,30 @@ void BM_SectionDesign(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SectionDesign)->Unit(benchmark::kMicrosecond);
+
+// One round section design of the example problem (examples/bent3.dat,
+// column 1 top: bars on a circle, 25 rows).
+void BM_SectionDesignRound(benchmark::State& state) {
+  std::ifstream in(BENT_EXAMPLES_DIR "/bent3.dat", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto st = std::make_unique<bent::Store>();
+  bent::Report rep(nullptr);
+  bent::CardInput cards(text, "bent3.dat");
+  int end = 1;
+  bent::read_problem(*st, rep, cards, "01-JAN-99", "12:00:00", end);
+  if (end != 0 || !bent::member_properties(*st, rep) || !bent::frame_analysis(*st, rep) ||
+      !bent::design_loads(*st, rep))
+    std::abort();
+  auto sec = std::make_unique<column::Section>();
+  auto out = std::make_unique<bent::ColumnSectionData>();
+  for (auto _ : state) {
+    int rec = 1;
+    column::design_section(*st, rec, 1, 1, *sec, *out);
+    benchmark::DoNotOptimize(out->AS);
+  }
+  state.counters["rows"] = sec->nrows;
+}
+BENCHMARK(BM_SectionDesignRound)->Unit(benchmark::kMicrosecond);
 
 // One design trial of that section: laid out and checked against its 25
 // rows (the section's own search has left its rows in the state).

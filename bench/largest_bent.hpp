@@ -24,8 +24,8 @@ long allocation_count();
 
 namespace bent::bench {
 
-// The deck read and its member properties computed.
-inline std::unique_ptr<Store> largest_bent() {
+// The deck read.
+inline std::unique_ptr<Store> largest_bent_read() {
   std::ifstream in(BENT_BENCH_DECK, std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   auto s = std::make_unique<Store>();
@@ -33,7 +33,15 @@ inline std::unique_ptr<Store> largest_bent() {
   CardInput cards(text, BENT_BENCH_DECK);
   int end = 1;
   read_problem(*s, rep, cards, "01-JAN-99", "12:00:00", end);
-  if (end != 0 || !member_properties(*s, rep)) std::abort();
+  if (end != 0) std::abort();
+  return s;
+}
+
+// The deck read and its member properties computed.
+inline std::unique_ptr<Store> largest_bent() {
+  auto s = largest_bent_read();
+  Report rep(nullptr);
+  if (!member_properties(*s, rep)) std::abort();
   return s;
 }
 

@@ -1,7 +1,9 @@
 #include "column/capacity.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "column/concrete.hpp"
@@ -37,35 +39,90 @@ const float* coordinates(const Section& s, int axis) {
 bool strictly_between(float v, float a, float b) { return v > std::min(a, b) && v < std::max(a, b); }
 
 // The neutral-axis depth search at an axial load between two points whose
-// loads bracket it (lo below, hi above).  The first trial interpolates the
-// depth linearly between the brackets; every trial replaces the bracket on
-// its side, and the next trial is the secant through it and the bracket it
-// replaced, or the interpolation between the brackets when that secant
-// leaves them.
-Point search_axial(Section& s, int axis, float target, Point lo, Point hi, float tol, float phif) {
-  float c = interpolate_depth(lo.c, lo.P, hi.c, hi.P, target);
-  Point t = lo;
-  for (int it = 0; it < kSearchLimit; ++it) {
-    t = point_at_depth(s, axis, c, phif);
-    if (std::fabs(t.P - target) < tol) return t;
-    Point old;
-    if (t.P > target) {
-      old = hi;
-      hi = t;
-    } else {
-      old = lo;
-      lo = t;
+// loads bracket it (lo below, hi above), one trial at a time, so that the
+// searches of several axes can run side by side.  The first trial
+// interpolates the depth linearly between the brackets; every trial
+// replaces the bracket on its side, and the next trial is the secant
+// through it and the bracket it replaced, or the interpolation between the
+// brackets when that secant leaves them.
+class AxialSearch {
+ public:
+  AxialSearch() = default;
+  AxialSearch(int axis, float target, Point lo, Point hi, float tol, float phif)
+      : axis_(axis), target_(target), tol_(tol), phif_(phif), lo_(lo), hi_(hi), t_(lo) {
+    c_ = interpolate_depth(lo.c, lo.P, hi.c, hi.P, target);
+  }
+
+  int axis() const { return axis_; }
+  float depth() const { return c_; }  // of the next trial
+  float phif() const { return phif_; }
+  bool done() const { return done_; }
+  const Point& result() const { return t_; }
+
+  // Takes the point of the trial at depth(); sets the search limit of s
+  // when the trials run out.
+  void take(Section& s, const Point& t) {
+    t_ = t;
+    if (std::fabs(t.P - target_) < tol_) {
+      done_ = true;
+      return;
     }
-    c = interpolate_depth(t.c, t.P, old.c, old.P, target);
-    if (!strictly_between(c, lo.c, hi.c)) c = interpolate_depth(lo.c, lo.P, hi.c, hi.P, target);
-    if (!strictly_between(c, lo.c, hi.c)) {
+    Point old;
+    if (t.P > target_) {
+      old = hi_;
+      hi_ = t;
+    } else {
+      old = lo_;
+      lo_ = t;
+    }
+    c_ = interpolate_depth(t.c, t.P, old.c, old.P, target_);
+    if (!strictly_between(c_, lo_.c, hi_.c)) c_ = interpolate_depth(lo_.c, lo_.P, hi_.c, hi_.P, target_);
+    if (!strictly_between(c_, lo_.c, hi_.c)) {
       // The brackets are adjacent depths of single precision: the nearer one
       // is the point, closer than any depth could give.
-      return std::fabs(lo.P - target) <= std::fabs(hi.P - target) ? lo : hi;
+      t_ = std::fabs(lo_.P - target_) <= std::fabs(hi_.P - target_) ? lo_ : hi_;
+      done_ = true;
+      return;
+    }
+    if (++trials_ >= kSearchLimit) {
+      s.searchLimit = true;
+      done_ = true;
     }
   }
-  s.searchLimit = true;
-  return t;
+
+ private:
+  int axis_ = kAxisT;
+  float target_ = 0, tol_ = 0, phif_ = 0;
+  Point lo_, hi_, t_;
+  float c_ = 0;
+  int trials_ = 0;
+  bool done_ = false;
+};
+
+Point search_axial(Section& s, int axis, float target, Point lo, Point hi, float tol, float phif) {
+  AxialSearch q(axis, target, lo, hi, tol, phif);
+  while (!q.done()) q.take(s, point_at_depth(s, axis, q.depth(), phif));
+  return q.result();
+}
+
+// The point about an axis at the axial load P: a characteristic point when P
+// lies beyond the curve's ends, otherwise the search between the two points
+// that bracket P (set up in q).
+bool point_or_search(const Section& s, int axis, float P, float tol, Point& point, AxialSearch& q) {
+  const Point* pt = s.pts[axis];
+  if (P >= pt[1].P) {
+    point = pt[1];
+    return false;
+  }
+  if (P <= pt[3].P) {
+    point = pt[3];
+    return false;
+  }
+  if (P > pt[2].P)
+    q = AxialSearch(axis, P, pt[2], pt[1], tol, s.phif);
+  else
+    q = AxialSearch(axis, P, pt[3], pt[2], tol, s.phif);
+  return true;
 }
 
 }  // namespace
@@ -98,6 +155,37 @@ float reduction_factor(const Section& s, float Pn, float phif) {
   return phif;
 }
 
+namespace {
+
+// a when cond holds, else b, chosen by a bit mask rather than a branch.
+float pick(bool cond, float a, float b) {
+  const std::uint32_t m = 0u - static_cast<std::uint32_t>(cond);
+  return std::bit_cast<float>((std::bit_cast<std::uint32_t>(a) & m) | (std::bit_cast<std::uint32_t>(b) & ~m));
+}
+
+// Net force of every bar at the depth c, the strain of a bar at coordinate
+// u being ecu (u - ac) / c: ES times the strain within +-FY, less the
+// concrete it displaces when in compression, times the bar's area.  Each
+// bar's arithmetic is exactly that of steel_stress; written without
+// branches (both stresses of the concrete worked, one kept) so that the
+// compiler works several bars at once.  The caller sums the forces in bar
+// order.
+void bar_forces(const Section& s, const float* u, const float* A, int n, float ac, float c, float* f) {
+  const float ecu = s.ecu, ES = s.ES, FY = s.FY, fppc = s.FPPC, eps0 = s.eps0;
+  for (int i = 0; i < n; ++i) {
+    const float eps = ecu * (u[i] - ac) / c;
+    float fs = ES * eps;
+    fs = fs > FY ? FY : fs;
+    fs = fs < -FY ? -FY : fs;
+    const float x = eps / eps0;
+    const float parabola = fppc * (2.0f * x - x * x);
+    const float conc = pick(eps >= eps0, fppc, parabola);
+    f[i] = pick(eps > 0.0f, fs - conc, fs) * A[i];
+  }
+}
+
+}  // namespace
+
 Point point_at_depth(const Section& s, int axis, float c, float phif) {
   const float a = half_depth(s, axis);
   // A depth of zero would put every strain at infinity.
@@ -109,14 +197,14 @@ Point point_at_depth(const Section& s, int axis, float c, float phif) {
   float Fs = 0.0f, Mx = 0.0f, My = 0.0f;
   Resultant conc;
   const bool circle = s.type == kCircular;
+  float f[kMaxBars];
   if (axis == kAxisT || axis == kAxisL) {
     const float* u = axis == kAxisT ? b.y : b.x;
+    bar_forces(s, u, b.A, b.n, ac, c, f);
     float Ms = 0.0f;
     for (int i = 0; i < b.n; ++i) {
-      const float eps = s.ecu * (u[i] - ac) / c;
-      const float f = steel_stress(s, eps) * b.A[i];
-      Fs += f;
-      Ms += f * u[i];
+      Fs += f[i];
+      Ms += f[i] * u[i];
     }
     if (circle)
       conc = concrete_circle(c, a, s.FPPC, s.k0);
@@ -129,12 +217,11 @@ Point point_at_depth(const Section& s, int axis, float c, float phif) {
     else
       My = Ms + conc.M;
   } else {
+    bar_forces(s, b.z, b.A, b.n, ac, c, f);
     for (int i = 0; i < b.n; ++i) {
-      const float eps = s.ecu * (b.z[i] - ac) / c;
-      const float f = steel_stress(s, eps) * b.A[i];
-      Fs += f;
-      Mx += f * b.y[i];
-      My += f * b.x[i];
+      Fs += f[i];
+      Mx += f[i] * b.y[i];
+      My += f[i] * b.x[i];
     }
     if (circle) {
       conc = concrete_circle(c, a, s.FPPC, s.k0);
@@ -222,11 +309,11 @@ void points_for_case(Section& s, int bend) {
 }
 
 Point point_at_axial_load(Section& s, int axis, float P, float tol) {
-  const Point* pt = s.pts[axis];
-  if (P >= pt[1].P) return pt[1];
-  if (P <= pt[3].P) return pt[3];
-  if (P > pt[2].P) return search_axial(s, axis, P, pt[2], pt[1], tol, s.phif);
-  return search_axial(s, axis, P, pt[3], pt[2], tol, s.phif);
+  Point point;
+  AxialSearch q;
+  if (!point_or_search(s, axis, P, tol, point, q)) return point;
+  while (!q.done()) q.take(s, point_at_depth(s, axis, q.depth(), q.phif()));
+  return q.result();
 }
 
 Point point_on_eccentricity(Section& s, int axis, float P, float M) {
@@ -272,10 +359,32 @@ Point point_on_eccentricity(Section& s, int axis, float P, float M) {
 }
 
 Contour contour_at(Section& s, float P) {
+  // The points of the three axes at P, as point_at_axial_load finds each;
+  // their searches are independent and take their trials side by side, so
+  // that one trial's arithmetic overlaps another's.
+  Point at[3];
+  AxialSearch q[3];
+  bool searching[3];
+  const int axes[3] = {kAxisT, kAxisL, kAxisDiag};
+  for (int k = 0; k < 3; ++k) searching[k] = point_or_search(s, axes[k], P, kTolerance, at[k], q[k]);
+  while (searching[0] || searching[1] || searching[2]) {
+    Point trial[3];
+    for (int k = 0; k < 3; ++k)
+      if (searching[k]) trial[k] = point_at_depth(s, q[k].axis(), q[k].depth(), q[k].phif());
+    for (int k = 0; k < 3; ++k) {
+      if (!searching[k]) continue;
+      q[k].take(s, trial[k]);
+      if (q[k].done()) {
+        at[k] = q[k].result();
+        searching[k] = false;
+      }
+    }
+  }
+  return contour_of(at[0], at[1], at[2]);
+}
+
+Contour contour_of(const Point& X, const Point& Y, const Point& Z) {
   Contour k;
-  const Point X = point_at_axial_load(s, kAxisT, P);
-  const Point Y = point_at_axial_load(s, kAxisL, P);
-  const Point Z = point_at_axial_load(s, kAxisDiag, P);
   k.Mox = X.MX;
   k.Moy = Y.MY;
   if (!(k.Mox > 0.0f && k.Moy > 0.0f)) return k;
@@ -297,25 +406,27 @@ Contour contour_at(Section& s, float P) {
   return k;
 }
 
+Moments moments_on_contour(const Contour& k, float MT, float ML) {
+  Moments m;
+  if (!(k.Mox > 0.0f && k.Moy > 0.0f) || !(k.beta > 0.0f)) return m;
+  const float rx = MT / k.Mox, ry = ML / k.Moy;
+  if (rx > ry) {
+    m.MT = k.Mox / std::pow(1.0f + std::pow(ry / rx, k.alpha), 1.0f / k.alpha);
+    m.ML = m.MT * ML / MT;
+  } else if (rx < ry) {
+    m.ML = k.Moy / std::pow(1.0f + std::pow(rx / ry, k.alpha), 1.0f / k.alpha);
+    m.MT = m.ML * MT / ML;
+  } else {
+    m.MT = k.beta * k.Mox;
+    m.ML = k.beta * k.Moy;
+  }
+  return m;
+}
+
 Moments moment_capacity(Section& s, float P, float MT, float ML) {
   Moments m;
   if (P >= s.bars.phiP0) return m;
-  if (MT > 0.0f && ML > 0.0f) {
-    const Contour k = contour_at(s, P);
-    if (!(k.Mox > 0.0f && k.Moy > 0.0f) || !(k.beta > 0.0f)) return m;
-    const float rx = MT / k.Mox, ry = ML / k.Moy;
-    if (rx > ry) {
-      m.MT = k.Mox / std::pow(1.0f + std::pow(ry / rx, k.alpha), 1.0f / k.alpha);
-      m.ML = m.MT * ML / MT;
-    } else if (rx < ry) {
-      m.ML = k.Moy / std::pow(1.0f + std::pow(rx / ry, k.alpha), 1.0f / k.alpha);
-      m.MT = m.ML * MT / ML;
-    } else {
-      m.MT = k.beta * k.Mox;
-      m.ML = k.beta * k.Moy;
-    }
-    return m;
-  }
+  if (MT > 0.0f && ML > 0.0f) return moments_on_contour(contour_at(s, P), MT, ML);
   if (ML > 0.0f) {
     const Point Y = point_at_axial_load(s, kAxisL, P);
     m.MT = Y.MX;
@@ -328,7 +439,7 @@ Moments moment_capacity(Section& s, float P, float MT, float ML) {
   return m;
 }
 
-Capacity biaxial_capacity(Section& s, float P, float MT, float ML) {
+Capacity biaxial_capacity(Section& s, float P, float MT, float ML, const Moments* known) {
   Capacity r;
   const float M = root_sum_square(MT, ML);
   const float phiP0 = s.bars.phiP0;
@@ -339,7 +450,7 @@ Capacity biaxial_capacity(Section& s, float P, float MT, float ML) {
     r.ratio = P > 0.0f ? phiP0 / P : 0.0f;
     return r;
   }
-  const Moments m0 = moment_capacity(s, P, MT, ML);
+  const Moments m0 = known ? *known : moment_capacity(s, P, MT, ML);
   const float Mu0 = root_sum_square(m0.MT, m0.ML);
   if (P <= 0.0f || Mu0 / P == M / P) {
     r.Pu = P;

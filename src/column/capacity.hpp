@@ -58,19 +58,22 @@ struct Contour {
   float Mox = 0, Moy = 0, beta = 0, alpha = 0;
 };
 Contour contour_at(Section& s, float P);
+// The same from the points of axes 1, 2 and 3 at P.
+Contour contour_of(const Point& X, const Point& Y, const Point& Z);
 
 // Moment capacity at P in the direction of (MT, ML): MTu, MLu.
-struct Moments {
-  float MT = 0, ML = 0;
-};
 Moments moment_capacity(Section& s, float P, float MT, float ML);
+// The same for MT and ML both positive, from the contour at P (below phi P0).
+Moments moments_on_contour(const Contour& k, float MT, float ML);
 
 // Capacity on the line through the origin and the load (P, MT, ML), and the
-// ratio of capacity to load.
+// ratio of capacity to load.  known, when given, is the moment capacity at
+// the load's own axial level as moment_capacity(s, P, MT, ML) gives it (a
+// design check has found it already).
 struct Capacity {
   float Pu = 0, MTu = 0, MLu = 0, ratio = 0;
 };
-Capacity biaxial_capacity(Section& s, float P, float MT, float ML);
+Capacity biaxial_capacity(Section& s, float P, float MT, float ML, const Moments* known = nullptr);
 
 // Capacity of a single-axis case on the load's eccentricity (case 1: axis 1
 // with MT, case 2: axis 2 with ML).

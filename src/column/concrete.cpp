@@ -107,6 +107,9 @@ Resultant concrete_diagonal(float c, float diag, float az, float fppc, float k0)
 }
 
 Resultant concrete_circle(float c, float r, float fppc, float k0) {
+  // The integrals at the two ends of the circle do not depend on the depth.
+  static const CircleInts top = circle_ints(1.0f);
+  static const CircleInts bottom = circle_ints(-1.0f);
   // Normalised coordinate u = y/r across the circle, compression towards
   // u = 1: neutral axis at un, stress f''c from up = un + l on.
   const float cr = c / r;
@@ -115,17 +118,21 @@ Resultant concrete_circle(float c, float r, float fppc, float k0) {
   const float up = un + l;
   if (up <= -1.0f) return {3.141593f * fppc * r * r, 0.0f};
   float F = 0.0f, M = 0.0f;  // per f''c r^2 and f''c r^3
-  const CircleInts top = circle_ints(1.0f);
-  if (up < 1.0f) {
-    const CircleInts lo = circle_ints(std::max(up, -1.0f));
-    F += 2.0f * (top.i0 - lo.i0);
-    M += 2.0f * (top.i1 - lo.i1);
+  // The integrals at up (above -1 here) serve both the constant-stress cap
+  // and the upper end of the parabolic band.
+  const bool capped = up < 1.0f;
+  CircleInts atUp{};
+  if (capped) {
+    atUp = circle_ints(up);
+    F += 2.0f * (top.i0 - atUp.i0);
+    M += 2.0f * (top.i1 - atUp.i1);
   }
   const float ua = std::max(un, -1.0f), ub = std::min(up, 1.0f);
   if (ub > ua && l > 0.0f) {
     // 2x - x^2 with x = (u - un)/l, as a quadratic in u over l^2.
     const float a2 = -1.0f, a1 = 2.0f * (l + un), a0 = -un * (2.0f * l + un);
-    const CircleInts A = circle_ints(ua), Bq = circle_ints(ub);
+    const CircleInts A = ua == -1.0f ? bottom : circle_ints(ua);
+    const CircleInts& Bq = capped ? atUp : top;
     const float d0 = Bq.i0 - A.i0, d1 = Bq.i1 - A.i1, d2 = Bq.i2 - A.i2, d3 = Bq.i3 - A.i3;
     const float k = 2.0f / (l * l);
     F += k * (a2 * d2 + a1 * d1 + a0 * d0);

@@ -58,11 +58,21 @@ struct LoadRow {
   float Pu = 0, MTu = 0, MLu = 0, ratio = 0;
 };
 
-// A design trial worth keeping: the accepted arrangement with its points.
+// Moment capacities MTu, MLu (kip-feet) at a load's axial level in the
+// load's direction.
+struct Moments {
+  float MT = 0, ML = 0;
+};
+
+// A design trial worth keeping: the accepted arrangement with its points,
+// and the moment capacity at every row's axial load that its check found
+// (known[k] false where the check had no moment to compare).
 struct Trial {
   int total = 0, size = 0, NB = 0, ND = 0;
   BarList bars;
   Point pts[4][4];
+  Moments atLoad[kMaxRows + 1];
+  bool known[kMaxRows + 1] = {};
 };
 
 struct Section {
@@ -112,6 +122,18 @@ struct Section {
 
   // Set when a capacity search reached its iteration limit.
   bool searchLimit = false;
+
+  // The row, and the axis of its single-axis capacity, that rejected the
+  // last trial: the next trial is checked against them first (a trial is
+  // accepted only when it carries every row, so the order of the rows
+  // changes no answer, only how soon a weak trial is dropped).
+  int rejectRow = 1;
+  int rejectAxis = kAxisT;
+
+  // The moment capacity at each row's axial load found while the trial in
+  // hand was checked (known[k] false where not found).
+  Moments atLoad[kMaxRows + 1];
+  bool known[kMaxRows + 1] = {};
 
   // Load table.
   int nrows = 0;

@@ -99,6 +99,8 @@ void design_section(const Store& st, int& rec, int c, int e, Section& s, ColumnS
   out.status = ColumnStatus::Done;
   s.nrows = 0;
   s.searchLimit = false;
+  s.rejectRow = 1;
+  s.rejectAxis = kAxisT;
   s.bars.n = 0;
   s.bars.As = 0.0f;
   const Deck& deck = st.decks.column;

@@ -7,8 +7,6 @@ namespace bent {
 
 namespace {
 
-bool all_stars(const std::string& t) { return !t.empty() && t.find_first_not_of('*') == std::string::npos; }
-
 std::string trimmed(const std::string& t) {
   size_t b = t.find_first_not_of(' ');
   return b == std::string::npos ? std::string() : t.substr(b);
@@ -24,24 +22,26 @@ DeckRecord make_record(std::string_view layout, std::span<const Val> vals, int l
   DeckRecord rec;
   rec.text = format_record(layout, vals);
   if (static_cast<int>(rec.text.size()) < length) rec.text.append(static_cast<size_t>(length) - rec.text.size(), ' ');
-  std::vector<FieldSpan> fields = layout_fields(layout);
+  const std::vector<FieldSpan>& fields = layout_fields(layout);
   for (size_t i = 0; i < vals.size() && i < fields.size(); ++i) {
     const FieldSpan& f = fields[i];
     const Val& v = vals[i];
-    std::string narrow, wide;
+    // A field of no width writes nothing, not even asterisks.
+    if (f.w <= 0) continue;
+    std::string wide;
     if (f.letter == 'I') {
       int iv = v.kind == Val::Kind::Real ? static_cast<int>(v.f) : v.i;
-      narrow = format_int(iv, f.w, f.d);
-      if (all_stars(narrow)) wide = trimmed(format_int(iv, 24, f.d));
+      if (int_fits(iv, f.w, f.d)) continue;
+      wide = trimmed(format_int(iv, 24, f.d));
     } else if (f.letter == 'F') {
       float fv = v.kind == Val::Kind::Int ? static_cast<float>(v.i) : v.f;
-      narrow = format_real(fv, f.w, f.d);
+      if (real_fits(fv, f.w, f.d)) continue;
       // A value that is not finite stays as asterisks: its reader fails.
-      if (all_stars(narrow)) wide = trimmed(format_real(fv, 64, f.d));
+      wide = trimmed(format_real(fv, 64, f.d));
     } else {
       continue;
     }
-    if (all_stars(narrow)) rec.wide.push_back({f.column, f.w, wide});
+    rec.wide.push_back({f.column, f.w, wide});
   }
   return rec;
 }
@@ -57,7 +57,7 @@ bool read_record(const DeckRecord& rec, std::string_view layout, std::span<const
     }
   }
   if (!read_layout(text, layout, targets)) return false;
-  std::vector<FieldSpan> fields = layout_fields(layout);
+  const std::vector<FieldSpan>& fields = layout_fields(layout);
   for (const auto& w : rec.wide) {
     size_t i = 0;
     while (i < fields.size() && fields[i].column != w.column) ++i;

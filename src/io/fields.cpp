@@ -1,9 +1,13 @@
 #include "io/fields.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <unordered_map>
 
 namespace bent {
 
@@ -141,48 +145,363 @@ bool walk(std::string_view s, Actions& act) {
 }
 
 // ---------------------------------------------------------------------------
-// Output interpreter.
+// Compiled layouts.
+//
+// The walker above is the one interpreter of the notation.  A layout is
+// walked once by a recorder that keeps, in order, every action the walker
+// takes when nothing stops it (repeats unrolled, consecutive literal text and
+// blanks joined): text, data items and record ends.  Writing and reading
+// then step through that list and stop where the walker would, at the first
+// data item without a value or a target.  Layouts are kept by their text, so
+// one built at run time is compiled afresh when its text differs; the
+// program's layouts are a fixed set (its literals and a few built from
+// them), so the cache stays small.
+
+// Largest unrolled layout kept: a layout beyond it is cut there (the
+// program's longest has a few dozen items).
+constexpr size_t kMaxOps = 1u << 16;
+constexpr size_t kMaxText = 1u << 20;
+
+struct Op {
+  enum class Kind : unsigned char { Slash, Text, Item };
+  Kind kind = Kind::Text;
+  Edit e;           // Item
+  unsigned at = 0;  // Text: its characters in the pool
+  unsigned len = 0;
+};
+
+struct Compiled {
+  std::vector<Op> full;   // the whole layout
+  std::vector<Op> again;  // from its last top-level group on: used again for further values
+  std::string pool;       // literal text and blanks of both
+  std::vector<FieldSpan> fields;
+};
+
+class Recorder {
+ public:
+  Recorder(Compiled& c, std::vector<Op>& ops) : c_(c), ops_(ops) {}
+
+  void slash() {
+    if (room(0)) ops_.push_back({Op::Kind::Slash, {}, 0, 0});
+  }
+  void text(char ch) { chars(1, ch); }
+  void blanks(int n) { chars(n < 0 ? 0 : static_cast<size_t>(n), ' '); }
+  bool item(const Edit& e) {
+    if (!room(0)) return true;
+    ops_.push_back({Op::Kind::Item, e, 0, 0});
+    return false;
+  }
+
+ private:
+  bool room(size_t more) const { return ops_.size() < kMaxOps && c_.pool.size() + more <= kMaxText; }
+
+  // n characters, joined to the text just before when there is one (even
+  // no blanks at all mark the record as begun, so they keep a text item).
+  void chars(size_t n, char ch) {
+    if (!room(n)) return;
+    const unsigned at = static_cast<unsigned>(c_.pool.size());
+    c_.pool.append(n, ch);
+    if (!ops_.empty() && ops_.back().kind == Op::Kind::Text && ops_.back().at + ops_.back().len == at) {
+      ops_.back().len += static_cast<unsigned>(n);
+      return;
+    }
+    ops_.push_back({Op::Kind::Text, {}, at, static_cast<unsigned>(n)});
+  }
+
+  Compiled& c_;
+  std::vector<Op>& ops_;
+};
+
+// Start of the last top-level parenthesised group, with its repeat count.
+size_t last_top_group(std::string_view s) {
+  size_t found = 0;
+  size_t p = 0;
+  while (p < s.size()) {
+    char ch = s[p];
+    if (ch == '\'' || ch == '"') {
+      p = scan_quoted(s, p, [](char) {});
+      continue;
+    }
+    if (ch == '(') {
+      size_t start = p;
+      while (start > 0 && is_digit(s[start - 1])) --start;
+      found = start;
+      p = matching_paren(s, p);
+      continue;
+    }
+    ++p;
+  }
+  return found;
+}
+
+Compiled compile(std::string_view layout) {
+  Compiled c;
+  const std::string_view body = strip_outer(layout);
+  Recorder whole(c, c.full);
+  walk(body, whole);
+  Recorder rest(c, c.again);
+  walk(body.substr(last_top_group(body)), rest);
+  // The data items with their columns: text and blanks advance the column,
+  // an item its width (one column without a width); record ends do not
+  // (one read takes one card).
+  int col = 0;
+  for (const Op& op : c.full) {
+    if (op.kind == Op::Kind::Text) {
+      col += static_cast<int>(op.len);
+    } else if (op.kind == Op::Kind::Item) {
+      const int w = op.e.w < 0 ? 1 : op.e.w;
+      c.fields.push_back({op.e.letter, w, op.e.d < 0 ? 0 : op.e.d, col + 1});
+      col += w;
+    }
+  }
+  return c;
+}
+
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+const Compiled& compiled(std::string_view layout) {
+  thread_local std::unordered_map<std::string, Compiled, TextHash, std::equal_to<>> cache;
+  // Most layouts are literals that come back from the same address: a
+  // layout seen there lately, with the same text, is found without hashing
+  // its text.
+  struct Recent {
+    const char* data = nullptr;
+    const std::string* text = nullptr;
+    const Compiled* layout = nullptr;
+  };
+  thread_local Recent recent[64];
+  Recent& r = recent[(reinterpret_cast<std::uintptr_t>(layout.data()) / 8 + layout.size()) % 64];
+  if (r.data == layout.data() && r.text && *r.text == layout) return *r.layout;
+  auto it = cache.find(layout);
+  if (it == cache.end()) it = cache.emplace(std::string(layout), compile(layout)).first;
+  r = Recent{layout.data(), &it->first, &it->second};
+  return it->second;
+}
+
+// ---------------------------------------------------------------------------
+// Field writers, appending to a record.
+
+void append_stars(std::string& out, int w) { out.append(static_cast<size_t>(w < 0 ? 0 : w), '*'); }
+
+// Decimal digits of v into the end of buf; returns the first.
+char* decimal_digits(unsigned long long v, char* end) {
+  char* p = end;
+  do {
+    *--p = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  return p;
+}
+
+// Characters of an integer with at least m digits.
+size_t int_length(int value, int m, char* buf, const char*& first) {
+  char* end = buf + 24;
+  const unsigned long long mag =
+      value < 0 ? static_cast<unsigned long long>(-static_cast<long long>(value)) : static_cast<unsigned long long>(value);
+  first = decimal_digits(mag, end);
+  const size_t ndig = static_cast<size_t>(end - first);
+  return (value < 0 ? 1 : 0) + (m > 0 && ndig < static_cast<size_t>(m) ? static_cast<size_t>(m) : ndig);
+}
+
+// A field of up to this width is put together in a local buffer and
+// appended at once.
+constexpr int kLocalField = 96;
+
+void append_int(std::string& out, int value, int w, int m) {
+  char buf[24];
+  const char* first = nullptr;
+  const size_t len = int_length(value, m, buf, first);
+  const size_t ndig = static_cast<size_t>(buf + sizeof buf - first);
+  const size_t zeros = len - (value < 0 ? 1 : 0) - ndig;
+  if (static_cast<long long>(len) > w) return append_stars(out, w);
+  if (w <= kLocalField) {
+    char field[kLocalField];
+    char* p = field;
+    for (size_t k = len; k < static_cast<size_t>(w); ++k) *p++ = ' ';
+    if (value < 0) *p++ = '-';
+    for (size_t k = 0; k < zeros; ++k) *p++ = '0';
+    std::memcpy(p, first, ndig);
+    out.append(field, static_cast<size_t>(w));
+    return;
+  }
+  out.append(static_cast<size_t>(w) - len, ' ');
+  if (value < 0) out += '-';
+  out.append(zeros, '0');
+  out.append(first, ndig);
+}
+
+// The digits of |value| rounded to d decimals (0 <= d <= 60), exact halves
+// away from zero: integer digits then the d decimals, without a point, at
+// the end of a buffer of kDigitsBuffer; returns the first digit and sets
+// int_len to the number of integer digits.
+constexpr size_t kDigitsBuffer = 160;
+
+const char* rounded_digits(float value, int d, char* buf, size_t& int_len) {
+  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+  char* end = buf + kDigitsBuffer;
+  if (d <= 8) {
+    // A float times a power of ten up to 1e8 is exact in double (24 + 27
+    // significant bits), so the fraction compared with one half is exact.
+    const double x = std::fabs(static_cast<double>(value)) * kPow10[d];
+    double r = std::floor(x);
+    if (x - r >= 0.5) r += 1.0;
+    if (r < 1e17) {
+      char* first = decimal_digits(static_cast<unsigned long long>(r), end);
+      while (end - first < d) *--first = '0';
+      int_len = static_cast<size_t>(end - first) - static_cast<size_t>(d);
+      return first;
+    }
+  }
+  // Very large values or many decimals: work from the exact decimal
+  // expansion of the value (at most 39 integer digits).
+  char exact[200];
+  std::snprintf(exact, sizeof exact, "%.70f", static_cast<double>(std::fabs(value)));
+  const char* point = std::strchr(exact, '.');
+  int_len = static_cast<size_t>(point - exact);
+  char* first = buf + 1;  // room for a carried leading 1
+  std::memcpy(first, exact, int_len);
+  std::memcpy(first + int_len, point + 1, static_cast<size_t>(d));
+  const size_t n = int_len + static_cast<size_t>(d);
+  if (point[1 + d] >= '5') {
+    long k = static_cast<long>(n) - 1;
+    while (k >= 0 && first[k] == '9') first[k--] = '0';
+    if (k < 0) {
+      *--first = '1';
+      ++int_len;
+    } else {
+      ++first[k];
+    }
+  }
+  // Move the digits to the end of the buffer, where the fast path leaves them.
+  const size_t total = int_len + static_cast<size_t>(d);
+  std::memmove(end - total, first, total);
+  return end - total;
+}
+
+// A real rounded to d decimals as its printed text needs it: the integer
+// digits without leading zeros, the decimals, the sign.  False when the
+// value is not finite or d lies outside 0 .. 60 (the field is asterisks).
+struct RealText {
+  const char* ip = nullptr;
+  size_t ipLen = 0;
+  const char* dp = nullptr;
+  bool neg = false;
+  // Characters without the zero before the point (written only where the
+  // width leaves room for it).
+  size_t length(int d) const { return (neg ? 1 : 0) + ipLen + 1 + static_cast<size_t>(d); }
+};
+
+bool real_text(float value, int d, char* buf, RealText& t) {
+  if (!std::isfinite(value) || d < 0 || d > 60) return false;
+  size_t int_len = 0;
+  const char* digits = rounded_digits(value, d, buf, int_len);
+  size_t lead = 0;  // leading zeros of the integer part
+  while (lead < int_len && digits[lead] == '0') ++lead;
+  t.ip = digits + lead;
+  t.ipLen = int_len - lead;
+  t.dp = digits + int_len;
+  bool decZero = true;
+  for (int k = 0; k < d && decZero; ++k) decZero = t.dp[k] == '0';
+  // A negative value that rounds to zero prints without its sign.
+  t.neg = value < 0.0f && !(t.ipLen == 0 && decZero);
+  return true;
+}
+
+void append_real(std::string& out, float value, int w, int d) {
+  char buf[kDigitsBuffer];
+  RealText t;
+  if (!real_text(value, d, buf, t)) return append_stars(out, w);
+  const char* ip = t.ip;
+  const size_t ipLen = t.ipLen;
+  const char* dp = t.dp;
+  const bool neg = t.neg;
+  size_t len = t.length(d);
+  const bool zeroFirst = ipLen == 0 && static_cast<long long>(len) < w;
+  if (zeroFirst) ++len;
+  if (static_cast<long long>(len) > w) return append_stars(out, w);
+  if (w <= kLocalField) {
+    char field[kLocalField];
+    char* p = field;
+    for (size_t k = len; k < static_cast<size_t>(w); ++k) *p++ = ' ';
+    if (neg) *p++ = '-';
+    if (zeroFirst) *p++ = '0';
+    std::memcpy(p, ip, ipLen);
+    p += ipLen;
+    *p++ = '.';
+    std::memcpy(p, dp, static_cast<size_t>(d));
+    out.append(field, static_cast<size_t>(w));
+    return;
+  }
+  out.append(static_cast<size_t>(w) - len, ' ');
+  if (neg) out += '-';
+  if (zeroFirst) out += '0';
+  out.append(ip, ipLen);
+  out += '.';
+  out.append(dp, static_cast<size_t>(d));
+}
+
+void append_text(std::string& out, std::string_view text, int w) {
+  if (w < 0) w = 0;
+  if (static_cast<int>(text.size()) >= w) {
+    out.append(text.substr(0, static_cast<size_t>(w)));
+    return;
+  }
+  out.append(static_cast<size_t>(w) - text.size(), ' ');
+  out.append(text);
+}
+
+// Record buffers of the writers, one per nesting level (a sink may write
+// further layouts while it takes a record), kept for the next records so
+// that writing a line allocates nothing.
+class BufferLease {
+ public:
+  BufferLease() : level_(depth()++) {
+    auto& all = buffers();
+    if (all.size() <= level_) all.push_back(std::make_unique<std::string>());
+    buf_ = all[level_].get();
+    buf_->clear();
+  }
+  BufferLease(const BufferLease&) = delete;
+  BufferLease& operator=(const BufferLease&) = delete;
+  ~BufferLease() { --depth(); }
+  std::string& buf() { return *buf_; }
+
+ private:
+  static size_t& depth() {
+    thread_local size_t d = 0;
+    return d;
+  }
+  static std::vector<std::unique_ptr<std::string>>& buffers() {
+    thread_local std::vector<std::unique_ptr<std::string>> b;
+    return b;
+  }
+  size_t level_;
+  std::string* buf_;
+};
+
+// ---------------------------------------------------------------------------
+// Output.
 
 class Writer {
  public:
-  Writer(RecordSink& sink, std::span<const Val> vals) : sink_(sink), vals_(vals) {}
+  Writer(RecordSink& sink, std::span<const Val> vals) : sink_(sink), vals_(vals), buf_(lease_.buf()) {}
 
   void run(std::string_view layout) {
-    layout = strip_outer(layout);
-    size_t revert = last_top_group(layout);
-    bool stopped = exec(layout);
+    const Compiled& c = compiled(layout);
+    bool stopped = exec(c, c.full);
     while (!stopped && next_ < vals_.size()) {
       size_t before = next_;
       flush();
-      stopped = exec(layout.substr(revert));
+      stopped = exec(c, c.again);
       if (next_ == before) break;  // a layout without data items cannot take the values
     }
     if (started_ || !buf_.empty()) flush();
   }
 
  private:
-  // Start of the last top-level parenthesised group, with its repeat count.
-  static size_t last_top_group(std::string_view s) {
-    size_t found = 0;
-    size_t p = 0;
-    while (p < s.size()) {
-      char ch = s[p];
-      if (ch == '\'' || ch == '"') {
-        p = scan_quoted(s, p, [](char) {});
-        continue;
-      }
-      if (ch == '(') {
-        size_t start = p;
-        while (start > 0 && is_digit(s[start - 1])) --start;
-        found = start;
-        p = matching_paren(s, p);
-        continue;
-      }
-      ++p;
-    }
-    return found;
-  }
-
   void flush() {
     sink_.record(buf_);
     buf_.clear();
@@ -191,39 +510,37 @@ class Writer {
 
   // Runs the items of a sequence; returns true when writing stopped because
   // the values ran out at a data item.
-  bool exec(std::string_view s) { return walk(s, *this); }
-
- public:  // layout walker actions
-  void slash() {
-    flush();
-    started_ = true;
-  }
-  void text(char ch) {
-    buf_ += ch;
-    started_ = true;
-  }
-  void blanks(int n) {
-    buf_.append(static_cast<size_t>(n), ' ');
-    started_ = true;
-  }
-  bool item(const Edit& e) {
-    if (next_ >= vals_.size()) return true;
-    put(e, vals_[next_++]);
-    started_ = true;
+  bool exec(const Compiled& c, const std::vector<Op>& ops) {
+    for (const Op& op : ops) {
+      switch (op.kind) {
+        case Op::Kind::Slash:
+          flush();
+          started_ = true;
+          break;
+        case Op::Kind::Text:
+          buf_.append(c.pool, op.at, op.len);
+          started_ = true;
+          break;
+        case Op::Kind::Item:
+          if (next_ >= vals_.size()) return true;
+          put(op.e, vals_[next_++]);
+          started_ = true;
+          break;
+      }
+    }
     return false;
   }
 
- private:
   void put(const Edit& e, const Val& v) {
     switch (e.letter) {
       case 'I': {
         int iv = v.kind == Val::Kind::Real ? static_cast<int>(v.f) : v.i;
-        buf_ += format_int(iv, e.w < 0 ? 12 : e.w, e.d < 0 ? 0 : e.d);
+        append_int(buf_, iv, e.w < 0 ? 12 : e.w, e.d < 0 ? 0 : e.d);
         break;
       }
       case 'F': {
         float fv = v.kind == Val::Kind::Int ? static_cast<float>(v.i) : v.f;
-        buf_ += format_real(fv, e.w < 0 ? 15 : e.w, e.d < 0 ? 0 : e.d);
+        append_real(buf_, fv, e.w < 0 ? 15 : e.w, e.d < 0 ? 0 : e.d);
         break;
       }
       case 'A': {
@@ -232,7 +549,7 @@ class Writer {
         if (e.w < 0) {
           buf_ += text;
         } else {
-          buf_ += format_text(text, e.w);
+          append_text(buf_, text, e.w);
         }
         break;
       }
@@ -244,7 +561,8 @@ class Writer {
   RecordSink& sink_;
   std::span<const Val> vals_;
   size_t next_ = 0;
-  std::string buf_;
+  BufferLease lease_;
+  std::string& buf_;
   bool started_ = false;
 };
 
@@ -258,65 +576,57 @@ class FirstRecord final : public RecordSink {
   bool have = false;
 };
 
-std::string stars(int w) { return std::string(static_cast<size_t>(w < 0 ? 0 : w), '*'); }
-
 // ---------------------------------------------------------------------------
-// Input interpreter.
+// Input.
 
 class Reader {
  public:
   Reader(std::string_view card, std::span<const Target> targets, ReadError* err)
       : card_(card), targets_(targets), err_(err) {}
 
-  // Lists the data items and their columns instead of reading.
-  explicit Reader(std::vector<FieldSpan>* trace) : trace_(trace) {}
-
   bool run(std::string_view layout) {
-    exec(strip_outer(layout));
+    const Compiled& c = compiled(layout);
+    for (const Op& op : c.full) {
+      if (op.kind == Op::Kind::Text) {
+        col_ += op.len;  // literal text and blanks occupy their columns
+      } else if (op.kind == Op::Kind::Item) {
+        if (item(op.e)) break;
+      }  // a record end: one read takes one card
+    }
     return ok_;
   }
 
  private:
-  std::string field(int w) {
-    std::string f;
-    for (int k = 0; k < w; ++k) {
-      size_t at = col_ + static_cast<size_t>(k);
-      f += at < card_.size() ? card_[at] : ' ';
-    }
-    col_ += static_cast<size_t>(w < 0 ? 0 : w);
-    return f;
+  // The next w columns of the card (blanks beyond its end), in place when
+  // the card holds them all.
+  std::string_view field(int w) {
+    const size_t n = static_cast<size_t>(w < 0 ? 0 : w);
+    const size_t at = col_;
+    col_ += n;
+    if (at + n <= card_.size()) return card_.substr(at, n);
+    padded_.assign(n, ' ');
+    for (size_t k = 0; k < n && at + k < card_.size(); ++k) padded_[k] = card_[at + k];
+    return padded_;
   }
 
   // Returns true when reading should stop (targets exhausted or failure).
-  bool exec(std::string_view s) { return walk(s, *this); }
-
- public:  // layout walker actions
-  void slash() {}  // one read takes one card
-  void text(char) { ++col_; }  // literal text occupies its columns
-  void blanks(int n) { col_ += static_cast<size_t>(n); }
   bool item(const Edit& e) {
     int w = e.w < 0 ? 1 : e.w;
-    if (trace_) {
-      trace_->push_back({e.letter, w, e.d < 0 ? 0 : e.d, static_cast<int>(col_) + 1});
-      col_ += static_cast<size_t>(w);
-      return false;
-    }
     if (next_ >= targets_.size()) return true;
     size_t start = col_;
-    std::string f = field(w);
+    std::string_view f = field(w);
     if (!take(e, f, targets_[next_++])) {
       ok_ = false;
       if (err_) {
         err_->column = static_cast<int>(start) + 1;
-        err_->field = f;
+        err_->field = std::string(f);
       }
       return true;
     }
     return false;
   }
 
- private:
-  static bool take(const Edit& e, const std::string& f, const Target& t) {
+  static bool take(const Edit& e, std::string_view f, const Target& t) {
     bool ok = true;
     if (e.letter == 'A') {
       if (t.kind != Target::Kind::Text) return true;
@@ -349,7 +659,7 @@ class Reader {
   std::string_view card_;
   std::span<const Target> targets_;
   ReadError* err_ = nullptr;
-  std::vector<FieldSpan>* trace_ = nullptr;
+  std::string padded_;  // a field that runs beyond the end of the card
   size_t col_ = 0;
   size_t next_ = 0;
   bool ok_ = true;
@@ -368,93 +678,40 @@ std::string format_record(std::string_view layout, std::span<const Val> vals) {
 }
 
 std::string format_int(int value, int w, int m) {
-  char digits[32];
-  long long mag = value < 0 ? -static_cast<long long>(value) : value;
-  std::snprintf(digits, sizeof digits, "%lld", mag);
-  std::string body(digits);
-  if (m > 0 && static_cast<int>(body.size()) < m) body.insert(0, static_cast<size_t>(m) - body.size(), '0');
-  if (value < 0) body.insert(0, 1, '-');
-  if (static_cast<int>(body.size()) > w) return stars(w);
-  return std::string(static_cast<size_t>(w) - body.size(), ' ') + body;
+  std::string out;
+  append_int(out, value, w, m);
+  return out;
 }
-
-namespace {
-
-// The digits of |value| rounded to d decimals, exact halves away from zero:
-// integer digits then the d decimals, without a point; int_len tells where
-// the point goes.
-void rounded_digits(float value, int d, std::string& digits, size_t& int_len) {
-  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
-  if (d >= 0 && d <= 8) {
-    // A float times a power of ten up to 1e8 is exact in double (24 + 27
-    // significant bits), so the fraction compared with one half is exact.
-    const double x = std::fabs(static_cast<double>(value)) * kPow10[d];
-    double r = std::floor(x);
-    if (x - r >= 0.5) r += 1.0;
-    if (r < 1e17) {
-      char buf[24];
-      std::snprintf(buf, sizeof buf, "%llu", static_cast<unsigned long long>(r));
-      digits = buf;
-      if (digits.size() < static_cast<size_t>(d)) digits.insert(0, static_cast<size_t>(d) - digits.size(), '0');
-      int_len = digits.size() - static_cast<size_t>(d);
-      return;
-    }
-  }
-  // Very large values or many decimals: work from the exact decimal
-  // expansion of the value.
-  char exact[200];
-  std::snprintf(exact, sizeof exact, "%.70f", static_cast<double>(std::fabs(value)));
-  const char* point = std::strchr(exact, '.');
-  int_len = static_cast<size_t>(point - exact);
-  digits.assign(exact, int_len);
-  digits.append(point + 1, static_cast<size_t>(d));
-  if (point[1 + d] >= '5') {
-    int k = static_cast<int>(digits.size()) - 1;
-    while (k >= 0 && digits[static_cast<size_t>(k)] == '9') digits[static_cast<size_t>(k--)] = '0';
-    if (k < 0) {
-      digits.insert(0, 1, '1');
-      ++int_len;
-    } else {
-      ++digits[static_cast<size_t>(k)];
-    }
-  }
-}
-
-}  // namespace
 
 std::string format_real(float value, int w, int d) {
-  if (!std::isfinite(value) || d < 0 || d > 60) return stars(w);
-  std::string digits;
-  size_t int_len = 0;
-  rounded_digits(value, d, digits, int_len);
-  std::string int_part = digits.substr(0, int_len);
-  std::string dec_part = digits.substr(int_len);
-  size_t nz = int_part.find_first_not_of('0');
-  int_part = nz == std::string::npos ? std::string() : int_part.substr(nz);
-  bool all_zero = int_part.empty() && dec_part.find_first_not_of('0') == std::string::npos;
-  // A negative value that rounds to zero prints without its sign.
-  std::string sign = (value < 0.0f && !all_zero) ? "-" : "";
-  std::string body = sign + int_part + "." + dec_part;
-  if (int_part.empty() && static_cast<int>(body.size()) < w) body = sign + "0." + dec_part;
-  if (static_cast<int>(body.size()) > w) return stars(w);
-  return std::string(static_cast<size_t>(w) - body.size(), ' ') + body;
+  std::string out;
+  append_real(out, value, w, d);
+  return out;
+}
+
+bool int_fits(int value, int w, int m) {
+  char buf[24];
+  const char* first = nullptr;
+  return static_cast<long long>(int_length(value, m, buf, first)) <= w;
+}
+
+bool real_fits(float value, int w, int d) {
+  char buf[kDigitsBuffer];
+  RealText t;
+  return real_text(value, d, buf, t) && static_cast<long long>(t.length(d)) <= w;
 }
 
 std::string format_text(std::string_view text, int w) {
-  if (w < 0) w = 0;
-  if (static_cast<int>(text.size()) >= w) return std::string(text.substr(0, static_cast<size_t>(w)));
-  return std::string(static_cast<size_t>(w) - text.size(), ' ') + std::string(text);
+  std::string out;
+  append_text(out, text, w);
+  return out;
 }
 
 bool read_layout(std::string_view card, std::string_view layout, std::span<const Target> targets, ReadError* err) {
   return Reader(card, targets, err).run(layout);
 }
 
-std::vector<FieldSpan> layout_fields(std::string_view layout) {
-  std::vector<FieldSpan> out;
-  Reader(&out).run(layout);
-  return out;
-}
+const std::vector<FieldSpan>& layout_fields(std::string_view layout) { return compiled(layout).fields; }
 
 int read_int(std::string_view field, bool& ok) {
   ok = true;
@@ -486,10 +743,23 @@ int read_int(std::string_view field, bool& ok) {
 
 float read_real(std::string_view field, int d, bool& ok) {
   ok = true;
-  std::string s;
-  for (char ch : field) {
-    if (ch != ' ') s += ch;
+  // The field without its blanks, and the digits of its mantissa (in place
+  // for a field of up to a card's width).
+  char shortText[96], shortDigits[96];
+  std::string longText, longDigits;
+  char* sbuf = shortText;
+  char* mbuf = shortDigits;
+  if (field.size() > sizeof shortText) {
+    longText.resize(field.size());
+    longDigits.resize(field.size());
+    sbuf = longText.data();
+    mbuf = longDigits.data();
   }
+  size_t n = 0;
+  for (char ch : field) {
+    if (ch != ' ') sbuf[n++] = ch;
+  }
+  const std::string_view s(sbuf, n);
   if (s.empty()) return 0.0f;
   size_t p = 0;
   bool neg = false;
@@ -497,18 +767,19 @@ float read_real(std::string_view field, int d, bool& ok) {
     neg = s[p] == '-';
     ++p;
   }
-  std::string mant;
+  size_t nm = 0;
   bool point = false;
   long long frac_digits = 0;
   while (p < s.size() && (is_digit(s[p]) || (s[p] == '.' && !point))) {
     if (s[p] == '.') {
       point = true;
     } else {
-      mant += s[p];
+      mbuf[nm++] = s[p];
       if (point) ++frac_digits;
     }
     ++p;
   }
+  const std::string_view mant(mbuf, nm);
   long long exponent = 0;
   if (p < s.size()) {
     char ch = s[p];
@@ -539,11 +810,30 @@ float read_real(std::string_view field, int d, bool& ok) {
   }
   if (mant.empty()) {
     // A lone sign or point reads as zero; an exponent without a mantissa cannot be read.
-    if (s.find_first_not_of("+-.") != std::string::npos) ok = false;
+    if (s.find_first_not_of("+-.") != std::string_view::npos) ok = false;
     return 0.0f;
   }
   long long scale = exponent - (point ? frac_digits : d);
-  std::string text = (neg ? "-" : "") + mant + "e" + std::to_string(scale);
+  // Up to 2^24 every integer is a float and up to 1e10 every power of ten:
+  // one multiplication or division of the two is the correctly rounded
+  // value, the same that strtof gives.
+  constexpr unsigned long kExactMantissa = 1ul << 24;
+  static constexpr float kPow10[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+  unsigned long m = 0;
+  for (char ch : mant) {
+    m = m * 10 + static_cast<unsigned long>(ch - '0');
+    if (m > kExactMantissa) break;
+  }
+  if (m <= kExactMantissa && scale >= -10 && scale <= 10) {
+    const float x = static_cast<float>(m);
+    const float v = scale >= 0 ? x * kPow10[scale] : x / kPow10[-scale];
+    return neg ? -v : v;
+  }
+  std::string text;
+  if (neg) text += '-';
+  text.append(mant);
+  text += 'e';
+  text += std::to_string(scale);
   float v = std::strtof(text.c_str(), nullptr);
   if (!std::isfinite(v)) {
     ok = false;

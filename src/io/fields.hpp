@@ -113,6 +113,10 @@ std::string format_int(int value, int w, int m = 0);
 std::string format_real(float value, int w, int d);
 std::string format_text(std::string_view text, int w);
 
+// Whether format_int / format_real write the value without asterisks.
+bool int_fits(int value, int w, int m = 0);
+bool real_fits(float value, int w, int d);
+
 // ---------------------------------------------------------------------------
 // Reading.
 
@@ -160,7 +164,8 @@ struct FieldSpan {
 
 // The data items of a layout in the order they take values or targets,
 // with the columns they occupy (quoted text and blanks advance the column).
-std::vector<FieldSpan> layout_fields(std::string_view layout);
+// Kept with the compiled layout: the list stays valid for the whole run.
+const std::vector<FieldSpan>& layout_fields(std::string_view layout);
 
 // Single-field readers; ok is set false on an unreadable field.
 int read_int(std::string_view field, bool& ok);

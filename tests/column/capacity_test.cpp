@@ -1,12 +1,14 @@
 // Section capacity: the characteristic points of a tied rectangle and of a
 // round section worked by hand, every design point against the fibre
-// reference, the biaxial capacity of a square section, and the edge cases
-// of the capacity rules.
+// reference and, to the last bit, against the stress of each bar, the
+// searches of a contour side by side against each alone, the biaxial
+// capacity of a square section, and the edge cases of the capacity rules.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
+#include "column/concrete.hpp"
 #include "column/fixture.hpp"
 #include "column/search.hpp"
 #include "store/bars.hpp"
@@ -173,6 +175,134 @@ TEST(DesignPoint, MatchesTheFibreReferenceOnEveryAxis) {
         EXPECT_NEAR(p.MX, phi * r.Mx / 12.0, 2e-4 * scale * h / 12.0);
         EXPECT_NEAR(p.MY, phi * r.My / 12.0, 2e-4 * scale * h / 12.0);
       }
+    }
+  }
+}
+
+// Sections of every type for the identities below: light and heavy
+// reinforcement, weak steel (both stress limits reached) and a wide range
+// of depths.
+std::vector<std::unique_ptr<Section>> sample_sections() {
+  std::vector<std::unique_ptr<Section>> out;
+  out.push_back(tied_20x24());
+  {
+    auto s = make_section(column::kTied, 18.0f, 30.0f, 5.0f, 20.0f);
+    testing::set_core(*s, 2.0f);
+    EXPECT_GT(column::lay_out_tied(*s, 3, 4, 8), 0.0f);
+    out.push_back(std::move(s));
+  }
+  {
+    auto s = make_section(column::kSpiral, 24.0f, 28.0f);
+    testing::set_core(*s, 2.0f);
+    EXPECT_GT(column::lay_out_circle(*s, 8, 10), 0.0f);
+    out.push_back(std::move(s));
+  }
+  out.push_back(round_36());
+  for (auto& s : out) column::points_for_case(*s, 3);
+  return out;
+}
+
+// The bar forces of a design point are worked several bars at once; each
+// must be the stress of its bar by steel_stress, summed in bar order, to the
+// last bit.
+TEST(DesignPoint, BarForcesAreEachBarsOwnStress) {
+  for (auto& sp : sample_sections()) {
+    Section& s = *sp;
+    const column::BarList& b = s.bars;
+    for (int axis = 1; axis <= 3; ++axis) {
+      const float a = axis == 1 ? s.ax : axis == 2 ? s.ay : s.az;
+      const float* u = axis == 1 ? b.y : axis == 2 ? b.x : b.z;
+      for (int k = 1; k <= 300; ++k) {
+        const float c = a * 0.01f * static_cast<float>(k) * (k % 2 == 0 ? 1.0f : 1.37f);
+        SCOPED_TRACE(::testing::Message() << "type " << s.type << " axis " << axis << " c " << c);
+        float Fs = 0.0f, Ms = 0.0f, Mx = 0.0f, My = 0.0f;
+        for (int i = 0; i < b.n; ++i) {
+          const float f = column::steel_stress(s, s.ecu * (u[i] - (a - c)) / c) * b.A[i];
+          Fs += f;
+          Ms += f * u[i];
+          Mx += f * b.y[i];
+          My += f * b.x[i];
+        }
+        column::Resultant conc;
+        if (s.type == column::kCircular)
+          conc = column::concrete_circle(c, a, s.FPPC, s.k0);
+        else if (axis == 1)
+          conc = column::concrete_rectangle(c, s.D, s.B, s.FPPC, s.k0);
+        else if (axis == 2)
+          conc = column::concrete_rectangle(c, s.B, s.D, s.FPPC, s.k0);
+        else
+          conc = column::concrete_diagonal(c, s.diag, s.az, s.FPPC, s.k0);
+        const Point p = column::point_at_depth(s, axis, c, s.phif);
+        const float Pn = Fs + conc.F;
+        const float phi = column::reduction_factor(s, Pn, s.phif);
+        EXPECT_EQ(p.P, phi * Pn);
+        float MX = phi * Mx / 12.0f, MY = phi * My / 12.0f;
+        if (axis == 1) {
+          MX = phi * (Ms + conc.M) / 12.0f;
+          MY = 0.0f;
+        } else if (axis == 2) {
+          MX = 0.0f;
+          MY = phi * (Ms + conc.M) / 12.0f;
+        } else if (s.type == column::kCircular) {
+          MX = phi * (Mx + 0.7071068f * conc.M) / 12.0f;
+          MY = phi * (My + 0.7071068f * conc.M) / 12.0f;
+        } else {
+          MX = phi * (Mx + conc.M * s.diag / (2.0f * s.B)) / 12.0f;
+          MY = phi * (My + conc.M * s.diag / (2.0f * s.D)) / 12.0f;
+        }
+        EXPECT_EQ(p.MX, MX);
+        EXPECT_EQ(p.MY, MY);
+      }
+    }
+  }
+}
+
+// The depth search at an axial load, step by step as the capacity rules
+// state it: interpolation between the brackets, then the secant through
+// the latest point and the bracket it replaced.
+Point reference_search(const Section& s, int axis, float target, Point lo, Point hi) {
+  float c = column::interpolate_depth(lo.c, lo.P, hi.c, hi.P, target);
+  Point t = lo;
+  for (int it = 0; it < column::kSearchLimit; ++it) {
+    t = column::point_at_depth(s, axis, c, s.phif);
+    if (std::fabs(t.P - target) < column::kTolerance) return t;
+    Point old = t.P > target ? hi : lo;
+    (t.P > target ? hi : lo) = t;
+    auto inside = [&](float v) { return v > std::min(lo.c, hi.c) && v < std::max(lo.c, hi.c); };
+    c = column::interpolate_depth(t.c, t.P, old.c, old.P, target);
+    if (!inside(c)) c = column::interpolate_depth(lo.c, lo.P, hi.c, hi.P, target);
+    if (!inside(c)) return std::fabs(lo.P - target) <= std::fabs(hi.P - target) ? lo : hi;
+  }
+  return t;
+}
+
+// The three axes' searches of a contour take their trials side by side;
+// each point must be the one its own search finds alone.
+TEST(Contour, SearchesSideBySideFindWhatEachFindsAlone) {
+  for (auto& sp : sample_sections()) {
+    Section& s = *sp;
+    for (int k = 0; k <= 40; ++k) {
+      const float P = s.bars.phiP0 * (-0.05f + 0.027f * static_cast<float>(k));
+      SCOPED_TRACE(::testing::Message() << "type " << s.type << " P " << P);
+      Point alone[4];
+      for (int axis = 1; axis <= 3; ++axis) {
+        const Point* pt = s.pts[axis];
+        alone[axis] = P >= pt[1].P   ? pt[1]
+                      : P <= pt[3].P ? pt[3]
+                      : P > pt[2].P  ? reference_search(s, axis, P, pt[2], pt[1])
+                                     : reference_search(s, axis, P, pt[3], pt[2]);
+        const Point q = column::point_at_axial_load(s, axis, P);
+        EXPECT_EQ(q.c, alone[axis].c) << "axis " << axis;
+        EXPECT_EQ(q.P, alone[axis].P) << "axis " << axis;
+      }
+      s.searchLimit = false;
+      const column::Contour side = column::contour_at(s, P);
+      const column::Contour one = column::contour_of(alone[1], alone[2], alone[3]);
+      EXPECT_FALSE(s.searchLimit);
+      EXPECT_EQ(side.Mox, one.Mox);
+      EXPECT_EQ(side.Moy, one.Moy);
+      EXPECT_EQ(side.beta, one.beta);
+      EXPECT_EQ(side.alpha, one.alpha);
     }
   }
 }

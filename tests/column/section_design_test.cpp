@@ -1,7 +1,8 @@
-// The acceptance check of a design trial, the design searches (adequate
-// and minimal, the first of equal areas, the As,max bound), and the section
-// design driver: load table, overstress factors, governing row and the
-// statuses of its failures.
+// The acceptance check of a design trial (and its answer whatever row and
+// axis it starts from, the capacities it hands to the rating), the design
+// searches (adequate and minimal, the first of equal areas, the As,max
+// bound), and the section design driver: load table, overstress factors,
+// governing row and the statuses of its failures.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -101,6 +102,136 @@ TEST(CheckTrial, PureCompressionLimit) {
   EXPECT_FALSE(column::check_trial(s));
   set_rows(s, {row(10.0f, 1.0f, 0.0f), row(phiP0 * 1.0001f, 0.1f, 0.0f)});
   EXPECT_FALSE(column::check_trial(s));
+}
+
+// The acceptance check as the design rules state it: the characteristic
+// points of the bending case, then every row in order against
+// AOS x Mu / M >= 0.99.  check_trial starts from the row and the single-axis
+// capacity that rejected the last trial and rejects on a bound of the
+// contour before completing it; its answer must be this one whatever it
+// starts from.
+bool plain_check(Section& s) {
+  for (int k = 1; k <= s.nrows; ++k)
+    if (s.rows[k].P >= s.bars.phiP0) return false;
+  s.searchLimit = false;
+  column::points_for_case(s, s.bend);
+  if (s.searchLimit) return false;
+  for (int k = 1; k <= s.nrows; ++k) {
+    const column::LoadRow& r = s.rows[k];
+    const float M = column::root_sum_square(r.MT, r.ML);
+    if (!(M > 0.0f)) continue;
+    const column::Moments mu = column::moment_capacity(s, r.P, r.MT, r.ML);
+    if (r.AOS * column::root_sum_square(mu.MT, mu.ML) / M < 0.99f) return false;
+  }
+  return !s.searchLimit;
+}
+
+// A row at axial load P in the direction angle (radians from the MT axis)
+// whose capacity ratio AOS x Mu / M is about `ratio` for the arrangement in s.
+column::LoadRow row_at_ratio(Section& s, float P, float angle, float ratio, float AOS = 1.0f) {
+  const float ct = std::cos(angle) < 1e-6f ? 0.0f : std::cos(angle);
+  const float st = std::sin(angle) < 1e-6f ? 0.0f : std::sin(angle);
+  column::points_for_case(s, 3);
+  const column::Moments mu = column::moment_capacity(s, P, ct, st);
+  const float M = AOS * std::hypot(mu.MT, mu.ML) / ratio;
+  return row(P, M * ct, M * st, AOS);
+}
+
+TEST(CheckTrial, SameAnswerFromEveryStartingRowAndAxis) {
+  struct Trial {
+    int type;
+    float B, D;
+    int NB, ND, size;  // tied; round and spiral: NB bars on a circle
+  };
+  const Trial trials[] = {{column::kTied, 20.0f, 24.0f, 3, 0, 8},    {column::kTied, 20.0f, 24.0f, 4, 2, 9},
+                          {column::kTied, 16.0f, 40.0f, 2, 6, 11},   {column::kCircular, 36.0f, 36.0f, 10, 9, 0},
+                          {column::kSpiral, 30.0f, 30.0f, 6, 5, 0}};
+  // Rows of each set: (fraction of phi P0, direction, capacity ratio, AOS).
+  struct RowPlan {
+    float fp, angle, ratio, AOS;
+  };
+  const std::vector<std::vector<RowPlan>> sets = {
+      // Carried with room, every kind of row: both moments, MT or ML alone.
+      {{0.3f, 0.4f, 1.2f, 1.0f}, {0.1f, 0.0f, 1.1f, 1.0f}, {0.5f, 1.5707964f, 1.3f, 1.25f}, {0.05f, 1.2f, 1.05f, 1.4f}},
+      // One row just short of 0.99 (first, middle or last), the others carried.
+      {{0.2f, 0.7f, 0.985f, 1.0f}, {0.3f, 0.3f, 1.2f, 1.0f}, {0.4f, 1.0f, 1.1f, 1.0f}},
+      {{0.3f, 0.3f, 1.2f, 1.0f}, {0.2f, 0.7f, 0.9899f, 1.0f}, {0.4f, 1.0f, 1.1f, 1.0f}},
+      {{0.3f, 0.3f, 1.2f, 1.0f}, {0.4f, 1.0f, 1.1f, 1.0f}, {0.6f, 0.1f, 0.98f, 1.25f}},
+      // Rows at the limit itself and just above it.
+      {{0.25f, 0.8f, 0.99f, 1.0f}, {0.35f, 0.2f, 0.9901f, 1.0f}, {0.15f, 1.3f, 0.991f, 1.4f}},
+      // Far beyond one axis only (the single-axis bound rejects), or both.
+      {{0.3f, 0.05f, 1.5f, 1.0f}, {0.2f, 1.52f, 0.5f, 1.0f}},
+      {{0.3f, 0.05f, 0.4f, 1.0f}, {0.2f, 1.52f, 1.5f, 1.0f}},
+      {{0.3f, 0.785f, 0.3f, 1.0f}},
+  };
+  int accepted = 0, rejected = 0;
+  for (const Trial& t : trials) {
+    auto sp = make_section(t.type, t.B, t.D);
+    Section& s = *sp;
+    testing::set_core(s, 2.5f);
+    const float As = t.type == column::kTied ? column::lay_out_tied(s, t.NB, t.ND, t.size)
+                                             : column::lay_out_circle(s, t.NB, t.ND);
+    ASSERT_GT(As, 0.0f);
+    s.bend = 3;
+    for (size_t j = 0; j < sets.size(); ++j) {
+      std::vector<column::LoadRow> rows;
+      for (const RowPlan& r : sets[j])
+        rows.push_back(row_at_ratio(s, r.fp * s.bars.phiP0, r.angle, r.ratio, r.AOS));
+      set_rows(s, rows);
+      const bool want = plain_check(s);
+      want ? ++accepted : ++rejected;
+      for (int first = 1; first <= s.nrows; ++first) {
+        for (int axis : {column::kAxisT, column::kAxisL}) {
+          SCOPED_TRACE(::testing::Message() << "type " << t.type << " set " << j << " first row " << first
+                                            << " first axis " << axis);
+          s.best = s.Asmax + 0.01f;
+          s.rejectRow = first;
+          s.rejectAxis = axis;
+          ASSERT_EQ(column::check_trial(s), want);
+          if (!want) continue;
+          // The capacities kept for the rating are those of the plain check.
+          for (int k = 1; k <= s.nrows; ++k) {
+            const column::LoadRow& r = s.rows[k];
+            ASSERT_TRUE(s.kept.known[k]) << "row " << k;
+            const column::Moments mu = column::moment_capacity(s, r.P, r.MT, r.ML);
+            EXPECT_EQ(s.kept.atLoad[k].MT, mu.MT) << "row " << k;
+            EXPECT_EQ(s.kept.atLoad[k].ML, mu.ML) << "row " << k;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(accepted, 5);
+  EXPECT_GT(rejected, 15);
+}
+
+// The rating of the accepted trial takes the moment capacities its check
+// found; every row's capacity is that of a rating from scratch.
+TEST(CheckTrial, RatingOfTheAcceptedTrialAsFromScratch) {
+  for (int type : {column::kTied, column::kCircular}) {
+    auto sp = make_section(type, 24.0f, 30.0f);
+    Section& s = *sp;
+    testing::set_core(s, 2.5f);
+    ASSERT_GT(type == column::kTied ? column::lay_out_tied(s, 4, 3, 9) : column::lay_out_circle(s, 12, 9), 0.0f);
+    s.bend = 3;
+    set_rows(s, {row_at_ratio(s, 0.3f * s.bars.phiP0, 0.4f, 1.3f), row_at_ratio(s, 0.05f * s.bars.phiP0, 1.1f, 1.0f),
+                 row_at_ratio(s, 0.6f * s.bars.phiP0, 0.0f, 1.6f), row(0.2f * s.bars.phiP0, 0.0f, 0.0f),
+                 row_at_ratio(s, 0.1f * s.bars.phiP0, 1.5707964f, 0.999f, 1.25f)});
+    ASSERT_TRUE(column::check_trial(s)) << type;
+    auto fresh = std::make_unique<Section>(s);
+    column::restore_and_rate(s);
+    fresh->bars = s.kept.bars;
+    column::points_for_case(*fresh, 3);
+    column::rate_rows(*fresh);
+    for (int k = 1; k <= s.nrows; ++k) {
+      SCOPED_TRACE(::testing::Message() << "type " << type << " row " << k);
+      EXPECT_EQ(s.rows[k].Pu, fresh->rows[k].Pu);
+      EXPECT_EQ(s.rows[k].MTu, fresh->rows[k].MTu);
+      EXPECT_EQ(s.rows[k].MLu, fresh->rows[k].MLu);
+      EXPECT_EQ(s.rows[k].ratio, fresh->rows[k].ratio);
+      EXPECT_GT(s.rows[k].ratio, 0.0f);
+    }
+  }
 }
 
 // A 20 x 24 tied section ready for a mode-2 search over the given ranges.

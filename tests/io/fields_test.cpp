@@ -1,6 +1,12 @@
 // Field conversion: the writer and reader every card, deck record and report
-// line goes through.
+// line goes through, with its layouts compiled once and kept by their text.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "io/fields.hpp"
 
@@ -58,8 +64,8 @@ TEST(FieldWriter, SlashAndReversionMakeNewRecords) {
   RecordList out;
   write_layout(out, "('1',57X,'MEMBER PROPERTIES'/'0',57X,'COLUMN PROPERTIES')");
   ASSERT_EQ(out.records.size(), 2u);
-  EXPECT_EQ(out.records[0], "1" + std::string(57, ' ') + "MEMBER PROPERTIES");
-  EXPECT_EQ(out.records[1], "0" + std::string(57, ' ') + "COLUMN PROPERTIES");
+  EXPECT_EQ(out.records[0], std::string("1") + std::string(57, ' ') + "MEMBER PROPERTIES");
+  EXPECT_EQ(out.records[1], std::string("0") + std::string(57, ' ') + "COLUMN PROPERTIES");
 
   // More values than the layout holds: the layout starts again at its last
   // top-level group.
@@ -246,6 +252,133 @@ TEST(FieldWriter, RoundingAgreesWithExactDecimalExpansion) {
       ASSERT_EQ(got.substr(got.find_first_not_of(' ')), ref) << v << " d=" << d;
     }
   }
+}
+
+}  // namespace
+}  // namespace bent
+
+namespace bent {
+namespace {
+
+// A layout is compiled once and kept by its text: a layout built at run
+// time in a buffer that is then rewritten (same address, other text) is
+// read afresh.
+TEST(FieldLayout, KeptByItsTextNotItsPlace) {
+  std::string layout = "(' ',I3,'A')";
+  EXPECT_EQ(format_record(layout, {7}), "   7A");
+  layout.replace(0, layout.size(), "(' ',I4,'B')");
+  EXPECT_EQ(format_record(layout, {7}), "    7B");
+  layout.replace(0, layout.size(), "(' ',I3,'A')");
+  EXPECT_EQ(format_record(layout, {8}), "   8A");
+  int n = 0;
+  float v = 0;
+  std::string in = "I2,F3.1";
+  ASSERT_TRUE(read_layout("12345", in, {n, v}));
+  EXPECT_EQ(n, 12);
+  EXPECT_EQ(v, 34.5f);
+  in.replace(0, in.size(), "I1,F3.1");
+  ASSERT_TRUE(read_layout("12345", in, {n, v}));
+  EXPECT_EQ(n, 1);
+  EXPECT_EQ(v, 23.4f);
+}
+
+// A sink that writes a line of its own while it takes one: each writer
+// keeps its own record.
+TEST(FieldWriter, ASinkMayWriteWhileItTakesARecord) {
+  struct Echo final : RecordSink {
+    RecordList inner;
+    std::vector<std::string> outer;
+    void record(std::string_view rec) override {
+      write_layout(inner, "('0','SEEN',I4)", {static_cast<int>(rec.size())});
+      outer.emplace_back(rec);
+    }
+  } echo;
+  write_layout(echo, "(' ',2F8.2/' ',A5)", {1.5f, -2.25f, "ABC"});
+  ASSERT_EQ(echo.outer.size(), 2u);
+  EXPECT_EQ(echo.outer[0], "     1.50   -2.25");
+  EXPECT_EQ(echo.outer[1], "   ABC");
+  ASSERT_EQ(echo.inner.records.size(), 2u);
+  EXPECT_EQ(echo.inner.records[0], "0SEEN  17");
+  EXPECT_EQ(echo.inner.records[1], "0SEEN   6");
+}
+
+// Whether a value fits its field is exactly whether the writer prints it
+// without asterisks.
+TEST(FieldWriter, FitsExactlyWhenWrittenWithoutAsterisks) {
+  const float reals[] = {0.0f, -0.0f, 0.004f, -0.004f, 0.35f, -0.35f, 9.9996f, 99.95f, -99.95f, 12345.678f,
+                         1e30f, -1e-30f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+  for (float v : reals) {
+    for (int w = 0; w <= 12; ++w) {
+      for (int d : {0, 1, 2, 3, 7, 61}) {
+        const std::string text = format_real(v, w, d);
+        EXPECT_EQ(real_fits(v, w, d), w > 0 && text.find('*') == std::string::npos) << v << " F" << w << "." << d;
+      }
+    }
+  }
+  for (int v : {0, 7, -7, 99, -99, 100, 12345, -2147483647 - 1, 2147483647}) {
+    for (int w = 0; w <= 12; ++w) {
+      for (int m : {0, 2, 5}) {
+        const std::string text = format_int(v, w, m);
+        EXPECT_EQ(int_fits(v, w, m), w > 0 && text.find('*') == std::string::npos) << v << " I" << w << "." << m;
+      }
+    }
+  }
+}
+
+// A real of up to 2^24 in its digits and ten to the power of at most 10 is
+// read by one float operation; it must give the correctly rounded value of
+// its decimal text, as strtof does, for every way it can be punched.
+TEST(FieldReader, RealsAsTheirCorrectlyRoundedValue) {
+  unsigned seed = 2024u;
+  auto next = [&] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 4;
+  };
+  int checked = 0;
+  for (int k = 0; k < 40000; ++k) {
+    // Digits around the exact limit of 2^24 and well below it.
+    const unsigned long m = k % 4 == 0 ? 16777216ul - 50ul + next() % 100ul : next() % (k % 4 == 1 ? 100000ul : 20000000ul);
+    const std::string digits = std::to_string(m);
+    const int e = static_cast<int>(next() % 25) - 12;  // the value is digits x 10^e
+    const bool neg = next() % 3 == 0;
+    std::string field = neg ? "-" : "";
+    int d = 0;
+    int scale = e;  // the power of ten the digits take: digits x 10^scale
+    switch (k % 3) {
+      case 0:  // implied decimals
+        if (e > 0) continue;
+        field += digits;
+        d = -e;
+        break;
+      case 1: {  // a punched point (d does not count)
+        if (e > 0 || -e > static_cast<int>(digits.size())) continue;
+        const size_t intDigits = digits.size() - static_cast<size_t>(-e);
+        field.append(digits, 0, intDigits);
+        field += '.';
+        field.append(digits, intDigits, std::string::npos);
+        d = static_cast<int>(next() % 4);
+        break;
+      }
+      default:  // an exponent, the implied decimals still counted
+        field += digits;
+        field += 'E';
+        field += std::to_string(e);
+        d = static_cast<int>(next() % 4);
+        scale = e - d;
+        break;
+    }
+    std::string decimal = neg ? "-" : "";
+    decimal += digits;
+    decimal += 'e';
+    decimal += std::to_string(scale);
+    const float want = std::strtof(decimal.c_str(), nullptr);
+    bool ok = false;
+    const float got = read_real(field, d, ok);
+    ASSERT_TRUE(ok) << field;
+    ASSERT_EQ(std::memcmp(&got, &want, sizeof got), 0) << field << " d=" << d << " got " << got << " want " << want;
+    ++checked;
+  }
+  EXPECT_GT(checked, 20000);
 }
 
 }  // namespace
