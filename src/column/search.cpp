@@ -89,9 +89,11 @@ bool carries_row(Section& s, AxesReady& ready, int k) {
 bool check_trial(Section& s) {
   const float phiP0 = s.bars.phiP0;
   if (!std::isfinite(phiP0)) return false;
-  // A row at or above the pure axial capacity fails whatever the moment.
+  // A row at or above the pure axial capacity (under --strict its plateau)
+  // fails whatever the moment.
+  const float limit = s.plateau < 1.0f ? s.plateau * phiP0 : phiP0;
   for (int k = 1; k <= s.nrows; ++k)
-    if (s.rows[k].P >= phiP0) return false;
+    if (s.rows[k].P >= limit) return false;
   s.searchLimit = false;
   AxesReady ready;
   for (int k = 1; k <= s.nrows; ++k) s.known[k] = false;
@@ -184,6 +186,16 @@ void rate(Section& s, const Trial* kept) {
       cap = uniaxial_capacity(s, kAxisL, r.P, r.ML);
     else
       cap = biaxial_capacity(s, r.P, r.MT, r.ML, kept && kept->known[k] ? &kept->atLoad[k] : nullptr);
+    // Under --strict the capacity on the load's line stops at the plateau:
+    // a point above it is brought down the line to the plateau's load.
+    const float limit = s.plateau * s.bars.phiP0;
+    if (s.plateau < 1.0f && cap.Pu > limit && cap.Pu > 0.0f) {
+      const float cut = limit / cap.Pu;
+      cap.Pu = limit;
+      cap.MTu = cap.MTu * cut;
+      cap.MLu = cap.MLu * cut;
+      cap.ratio = cap.ratio * cut;
+    }
     r.Pu = cap.Pu;
     r.MTu = cap.MTu;
     r.MLu = cap.MLu;

@@ -120,6 +120,10 @@ struct Section {
   // [2] balanced, [3] zero axial load.
   Point pts[4][4];
 
+  // The part of phiP0 that capacities may reach: 1 (classic), or under
+  // --strict the code's plateau, 0.80 tied and 0.85 spiral and round.
+  float plateau = 1.0f;
+
   // Set when a capacity search reached its iteration limit.
   bool searchLimit = false;
 

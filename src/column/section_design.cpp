@@ -135,6 +135,7 @@ void design_section(const Store& st, int& rec, int c, int e, Section& s, ColumnS
   if (!(m.D > 0.0f) || (o.type != 'R' && !(m.B > 0.0f)) || !(m.FPC > 0.0f) || !(m.FY > 0.0f))
     return stop(out, ColumnStatus::InputError, ColumnReason::BadSection);
   take_materials(m, s);
+  s.plateau = st.strict ? (s.type == kTied ? 0.80f : 0.85f) : 1.0f;
   out.B = s.B;
   out.D = s.D;
   out.FPC = s.FPC;

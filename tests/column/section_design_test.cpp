@@ -555,6 +555,76 @@ TEST(SectionDesign, LoadsBeyondAnySectionAreNoDesign) {
   }
 }
 
+// --strict cuts every capacity at the code's plateau, 0.80 phiP0 for a tied
+// and 0.85 phiP0 for a spiral section.  Given bars investigated under a
+// concentric load of half phiP0 and a load at 0.9 phiP0 with a little
+// moment: the classic rating carries both (capacity over load 2 and about
+// 1.1); under --strict the concentric capacity is the plateau itself
+// (ratio 2 x 0.80 or 2 x 0.85), and the second load, above the plateau,
+// fails.  A design under --strict keeps every load below the plateau.
+TEST(SectionDesignStrict, CapacityCutAtThePlateau) {
+  struct Case {
+    const char* name;
+    char type;
+    float factor;
+  };
+  const Case cases[] = {{"tied", 'T', 0.80f}, {"spiral", 'S', 0.85f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SectionSpec sp = testing::tied_spec();
+    sp.option = 'I';
+    sp.type = c.type;
+    if (c.type == 'T') {
+      sp.reinf.nbars[1] = 3;
+      sp.reinf.sizes[1] = 8;
+      sp.reinf.nbars[2] = 2;
+      sp.reinf.sizes[2] = 8;
+    } else {
+      sp.mat.PHIC = 0.75f;
+      sp.reinf.mode = 1;
+      sp.reinf.total = 8;
+      sp.reinf.size = 8;
+    }
+    sp.rows = {{100.0f, 0.0f, 0.0f}};
+    const float phiP0 = testing::run_top_section(*testing::store_with_section(sp))->out->phiP0;
+    ASSERT_GT(phiP0, 0.0f);
+    sp.rows = {{0.5f * phiP0, 0.0f, 0.0f}, {0.9f * phiP0, 5.0f, 5.0f}};
+    auto classicStore = testing::store_with_section(sp);
+    auto strictStore = testing::store_with_section(sp);
+    strictStore->strict = true;
+    const auto classic = testing::run_top_section(*classicStore);
+    const auto strict = testing::run_top_section(*strictStore);
+    ASSERT_EQ(classic->out->status, ColumnStatus::Done);
+    ASSERT_EQ(strict->out->status, ColumnStatus::Done);
+    EXPECT_NEAR(classic->out->row[1].ratio, 2.0f, 1e-5f);
+    EXPECT_GT(classic->out->row[2].ratio, 1.0f);
+    EXPECT_NEAR(strict->out->row[1].Pu, c.factor * phiP0, 1e-3f);
+    EXPECT_NEAR(strict->out->row[1].ratio, 2.0f * c.factor, 1e-5f);
+    EXPECT_LT(strict->out->row[2].ratio, 1.0f);
+    EXPECT_LE(strict->out->row[2].Pu, c.factor * phiP0 * 1.00001f);
+  }
+  // Design: 1300 kips on the 20 x 24 in tied section.  Without --strict
+  // the minimum steel (1 %, phiP0 = 0.70 (4.8 x 60 + 475.2 x 3.4) = 1332
+  // kips) carries it; under --strict 0.80 phiP0 must exceed 1300, which
+  // takes about 12.2 sq in.
+  SectionSpec sp = testing::tied_spec();
+  sp.reinf.nbars[1] = 2;
+  sp.reinf.sizes[1] = 6;
+  sp.reinf.nbars[2] = 10;
+  sp.reinf.sizes[2] = 11;
+  sp.rows = {{1300.0f, 10.0f, 10.0f}};
+  auto st = testing::store_with_section(sp);
+  const auto classic = testing::run_top_section(*st);
+  st->strict = true;
+  const auto strict = testing::run_top_section(*st);
+  ASSERT_EQ(classic->out->status, ColumnStatus::Done);
+  ASSERT_EQ(strict->out->status, ColumnStatus::Done) << static_cast<int>(strict->out->reason);
+  EXPECT_LT(0.80f * classic->out->phiP0, 1300.0f);
+  EXPECT_GT(0.80f * strict->out->phiP0, 1300.0f);
+  EXPECT_GT(strict->out->AS, 12.2f);
+  EXPECT_GT(strict->out->AS, classic->out->AS);
+}
+
 TEST(SectionDesign, InputErrors) {
   struct Case {
     const char* what;
