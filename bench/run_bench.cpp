@@ -2,11 +2,12 @@
 // 1,000 (or 10,000) times, run as a user runs it, with the report alone and
 // with the results page and the data file.  The program runs as a child
 // process; its processor time (user and system) is the benchmark's time,
-// its peak resident memory a counter, so that other work on the machine
-// and the bench program's own memory do not enter the figures.
+// its own peak resident memory a counter, so that other work on the
+// machine and the bench program's memory do not enter the figures.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <spawn.h>
+#include <signal.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,8 +20,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -63,25 +62,52 @@ struct ChildRun {
   int status = -1;
 };
 
+// The peak resident memory (VmHWM) of a stopped process, MiB.
+double peak_of(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;  // kB
+  return 0;
+}
+
+// Runs the program as a traced child, stopped once as it exits (its memory
+// still there) to read its own peak resident memory: the peak getrusage
+// reports would include this bench's own memory, which a child shares
+// until it starts the program.
 ChildRun run_program(const std::vector<std::string>& args) {
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
   ChildRun r;
-  if (posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ) != 0) std::abort();
-  posix_spawn_file_actions_destroy(&fa);
+  const pid_t pid = fork();
+  if (pid < 0) std::abort();
+  if (pid == 0) {
+    const int in = open("/dev/null", O_RDONLY), out = open("/dev/null", O_WRONLY);
+    dup2(in, 0);
+    dup2(out, 1);
+    ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
   int status = 0;
   struct rusage ru {};
-  if (wait4(pid, &status, 0, &ru) != pid) std::abort();
+  waitpid(pid, &status, 0);  // stopped at the start of the program
+  ptrace(PTRACE_SETOPTIONS, pid, nullptr, reinterpret_cast<void*>(PTRACE_O_TRACEEXIT));
+  ptrace(PTRACE_CONT, pid, nullptr, nullptr);
+  while (true) {
+    if (wait4(pid, &status, 0, &ru) != pid) std::abort();
+    if (WIFEXITED(status) || WIFSIGNALED(status)) break;
+    long signal = 0;
+    if (WIFSTOPPED(status) && status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8)))
+      r.peakMiB = peak_of(pid);
+    else if (WIFSTOPPED(status))
+      signal = WSTOPSIG(status);
+    ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void*>(signal));
+  }
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   r.cpuSeconds = static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
                  static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) * 1e-6;
-  r.peakMiB = static_cast<double>(ru.ru_maxrss) / 1024.0;  // kilobytes on Linux
   return r;
 }
 
