@@ -339,8 +339,9 @@ void column_design(JsonWriter& w, const Store& s) {
         w.field("PM", row.P);
         w.field("MTM", row.MT);
         w.field("MLM", row.ML);
-        // The capacity lies on the load's line: PU, MTU and MLU are PUPM
-        // times PM, MTM and MLM.
+        w.field("PU", row.AOS * row.Pu);
+        w.field("MTU", row.AOS * row.MTu);
+        w.field("MLU", row.AOS * row.MLu);
         w.field("PUPM", row.AOS * row.ratio);
         w.field("AOS", row.AOS);
         if (d.status == ColumnStatus::Done && r == d.govRow) w.field("governing", true);

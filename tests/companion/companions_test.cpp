@@ -58,6 +58,13 @@ ProgramRun run_example(const TempDir& dir, const std::string& deck, const std::s
   return run_deck(dir, fs::path(BENT_EXAMPLES_DIR) / (deck + ".dat"), options);
 }
 
+// The problem number of a problem of the data file as the report prints it
+// (a whole number, or the text of columns 5-8 when they hold none).
+std::string number_text(const json& problem) {
+  const json& n = problem["number"];
+  return n.is_number() ? std::to_string(n.get<int>()) : n.get<std::string>();
+}
+
 // The value the report prints with three decimals equals the data file's,
 // to those decimals.
 void expect_printed(double printed, const json& v, const std::string& what) {
@@ -74,7 +81,10 @@ TEST_P(ExampleCompanions, DataAgreesWithTheReport) {
   const ProgramRun r = run_example(dir, GetParam(), "--json data.json");
   ASSERT_EQ(r.status, 0) << r.err;
   const json doc = json::parse(r.data);
-  EXPECT_EQ(doc["format"], "bentdesign-results/1");
+  EXPECT_EQ(doc["format"], "bentdesign-results/2");
+  EXPECT_TRUE(std::regex_match(doc["run"].get<std::string>(),
+                               std::regex(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}[+-]\d{2}:\d{2})")))
+      << doc["run"];
   const auto lines = testing::report_lines(r.report);
   const auto blocks = testing::forces_blocks(lines);
 
@@ -106,7 +116,7 @@ TEST_P(ExampleCompanions, DataAgreesWithTheReport) {
     if (p.contains("cap"))
       for (const json& row : p["cap"]["envelopes"]) rows.push_back(row);
   size_t k = 0;
-  const char* const moments[] = {"D.L.TOT.", "G1 MAX.+", "G1 MAX.-", "G2 MAX.+", "G2 MAX.-", "G3 MAX.+", "G3 MAX.-"};
+  const char* const moments[] = {"DL_TOT", "G1_POS", "G1_NEG", "G2_POS", "G2_NEG", "G3_POS", "G3_NEG"};
   int checked = 0;
   bool inTable = false;  // between the CAP MOMENTS AND SHEARS heading and the next table's
   for (const auto& l : lines) {
@@ -148,7 +158,7 @@ TEST_P(ExampleCompanions, DesignResultsAgreeWithTheReport) {
     if (t.find("PROB. NO. ") != std::string::npos) {
       std::string n = t.substr(t.find("PROB. NO. ") + 10, 4);
       n.erase(0, n.find_first_not_of(' '));
-      for (problem = 0; problem < doc["problems"].size() && doc["problems"][problem]["number"] != n; ++problem) {
+      for (problem = 0; problem < doc["problems"].size() && number_text(doc["problems"][problem]) != n; ++problem) {
       }
       table.clear();
       continue;
@@ -166,13 +176,17 @@ TEST_P(ExampleCompanions, DesignResultsAgreeWithTheReport) {
         if (x["label"] == t.substr(0, 3)) pt = &x;
       ASSERT_NE(pt, nullptr) << t;
       const std::string where = "cap " + t.substr(0, 3);
-      expect_printed(real(t, 3, 10), (*pt)["M+ UNF."], where);
-      expect_printed(real(t, 13, 10), (*pt)["M- UNF."], where);
+      expect_printed(real(t, 3, 10), (*pt)["UPOS"], where);
+      expect_printed(real(t, 13, 10), (*pt)["UNEG"], where);
       // AS (F7.2) and the bar count (I3) of the top face, then the bottom.
       EXPECT_NEAR(real(t, 23, 7), (*pt)["top"]["AS"].get<double>(), 0.005 + 1e-6) << where;
-      EXPECT_EQ(whole(t, 30, 3), (*pt)["top"]["bars"].get<int>()) << where;
+      EXPECT_EQ(whole(t, 30, 3), (*pt)["top"]["NO"].get<int>()) << where;
       EXPECT_NEAR(real(t, 39, 7), (*pt)["bottom"]["AS"].get<double>(), 0.005 + 1e-6) << where;
-      EXPECT_EQ(whole(t, 46, 3), (*pt)["bottom"]["bars"].get<int>()) << where;
+      EXPECT_EQ(whole(t, 46, 3), (*pt)["bottom"]["NO"].get<int>()) << where;
+      // The total depth D, printed in inches (F7.2), is in feet in the data file.
+      if ((*pt)["designed"].get<bool>()) {
+        EXPECT_NEAR(real(t, 99, 7), 12.0 * (*pt)["D"].get<double>(), 0.005 + 1e-4) << where;
+      }
       ++capRows;
     }
     if (table == "CRITICAL COLUMN LOADS" && t.size() > 120 && std::isdigit(static_cast<unsigned char>(t[1]))) {
@@ -180,12 +194,16 @@ TEST_P(ExampleCompanions, DesignResultsAgreeWithTheReport) {
       const std::string end = t.substr(4, 1) == "T" ? "top" : "bottom";
       for (const json& sec : p["column_design"]["sections"]) {
         if (sec["column"] != c || sec["section"] != end) continue;
-        // PM, MTM, MLM, PU, MTU, MLU (F7.1, F8.1 ...) and PU/PM (F7.3).
+        // The governing load: PM, MTM, MLM, PU, MTU, MLU (F7.1, F8.1 ...)
+        // and PU/PM (F7.3).
+        const json* gov = nullptr;
+        for (const json& row : sec["loads"])
+          if (row.value("governing", false)) gov = &row;
+        ASSERT_NE(gov, nullptr) << t;
         const size_t at[] = {52, 60, 68, 76, 84, 92};
         const char* names[] = {"PM", "MTM", "MLM", "PU", "MTU", "MLU"};
-        for (int i = 0; i < 6; ++i)
-          EXPECT_NEAR(real(t, at[i], 8), sec["governing"][names[i]].get<double>(), 0.05 + 1e-6) << t;
-        EXPECT_NEAR(real(t, 100, 7), sec["governing"]["PU/PM"].get<double>(), 0.0005 + 1e-6) << t;
+        for (int i = 0; i < 6; ++i) EXPECT_NEAR(real(t, at[i], 8), (*gov)[names[i]].get<double>(), 0.05 + 1e-6) << t;
+        EXPECT_NEAR(real(t, 100, 7), (*gov)["PUPM"].get<double>(), 0.0005 + 1e-6) << t;
         ++loadRows;
       }
     }
@@ -195,8 +213,8 @@ TEST_P(ExampleCompanions, DesignResultsAgreeWithTheReport) {
       for (const json& sec : p["column_design"]["sections"]) {
         if (sec["column"] != c || sec["section"] != end) continue;
         for (int f = 0; f < 4; ++f) {
-          EXPECT_EQ(whole(t, 7 + 10 * f, 3), sec["faces"][f]["bars"].get<int>()) << t;
-          EXPECT_EQ(whole(t, 12 + 10 * f, 3), sec["faces"][f]["size"].get<int>()) << t;
+          EXPECT_EQ(whole(t, 7 + 10 * f, 3), sec["faces"][f]["NO"].get<int>()) << t;
+          EXPECT_EQ(whole(t, 12 + 10 * f, 3), sec["faces"][f]["SIZE"].get<int>()) << t;
         }
         EXPECT_NEAR(real(t, 45, 7), sec["AS"].get<double>(), 0.005 + 1e-6) << t;
         EXPECT_NEAR(real(t, 52, 7), sec["PS"].get<double>(), 0.0005 + 1e-6) << t;
@@ -212,12 +230,12 @@ TEST_P(ExampleCompanions, DesignResultsAgreeWithTheReport) {
       ASSERT_NE(f, nullptr) << head;
       const char* names[] = {"B", "D", "T"};
       for (int i = 0; i < 3; ++i) expect_printed(real(t, i == 0 ? 0 : 6 + 8 * (i - 1), i == 0 ? 6 : 8), (*f)[names[i]], t);
-      expect_printed(real(t, 22, 7), (*f)["P1/PA"], t);
+      expect_printed(real(t, 22, 7), (*f)["P1PA"], t);
       const std::string b = lines[k + 1].text;
-      EXPECT_EQ(whole(t, 35, 4), (*f)["bars"]["top"]["count"].get<int>()) << t;
-      EXPECT_EQ(whole(b, 35, 4), (*f)["bars"]["bottom"]["count"].get<int>()) << b;
-      EXPECT_NEAR(real(t, 45, 6), (*f)["bars"]["top"]["spacing"].get<double>(), 0.0005 + 1e-6) << t;
-      EXPECT_NEAR(real(b, 45, 6), (*f)["bars"]["bottom"]["spacing"].get<double>(), 0.0005 + 1e-6) << b;
+      EXPECT_EQ(whole(t, 35, 4), (*f)["bars"]["top"]["NO"].get<int>()) << t;
+      EXPECT_EQ(whole(b, 35, 4), (*f)["bars"]["bottom"]["NO"].get<int>()) << b;
+      EXPECT_NEAR(real(t, 45, 6), (*f)["bars"]["top"]["SPAC"].get<double>(), 0.0005 + 1e-6) << t;
+      EXPECT_NEAR(real(b, 45, 6), (*f)["bars"]["bottom"]["SPAC"].get<double>(), 0.0005 + 1e-6) << b;
       ++footingRows;
     }
   }
@@ -250,7 +268,7 @@ TEST_P(ExampleCompanions, EveryProblemIsThereWithItsErrors) {
   std::vector<std::string> dataErrors;
   for (size_t k = 0; k < numbers.size(); ++k) {
     const json& p = doc["problems"][k];
-    EXPECT_EQ(p["number"], numbers[k]);
+    EXPECT_EQ(number_text(p), numbers[k]);
     for (const json& m : p["messages"])
       if (m["member"]["type"] == "problem") dataErrors.push_back(m["text"].get<std::string>());
     if (p["status"] == "rejected") {
@@ -343,9 +361,6 @@ TEST_P(FailureMessages, EveryFailureLineReachesTheDataFileAndThePage) {
     if (failed) {
       EXPECT_NE(p["status"], "completed") << p["number"];
     }
-    if (p["status"] == "completed") {
-      EXPECT_TRUE(p["completed"].get<bool>());
-    }
   }
   EXPECT_EQ(r.data.find("null"), std::string::npos);
 }
@@ -370,10 +385,10 @@ TEST(NonFiniteCapacity, NoSectionIsDesignedUnderLoadsNoSectionCarries) {
     for (const json& sec : p["column_design"]["sections"]) {
       bool beyond = false;
       for (const json& row : sec["loads"])
-        for (const char* k : {"P", "MT", "ML"}) beyond = beyond || std::fabs(row[k].get<double>()) > 1e30;
+        for (const char* k : {"PM", "MTM", "MLM"}) beyond = beyond || std::fabs(row[k].get<double>()) > 1e30;
       if (!beyond) continue;
       ++huge;
-      EXPECT_EQ(sec["status"], "unstable or no design possible") << sec["column"] << sec["section"];
+      EXPECT_EQ(sec["status"], "unstable") << sec["column"] << sec["section"];
       const std::string line = "COLUMN" + std::string(sec["column"].get<int>() < 10 ? " " : "") +
                                std::to_string(sec["column"].get<int>()) + " " +
                                (sec["section"] == "top" ? "T" : "B") + " UNSTABLE OR NO DESIGN POSSIBLE";
@@ -423,8 +438,7 @@ TEST(BarsThatDoNotFit, AreReportedAndFailTheFooting) {
     const json& p = doc["problems"][0];
     EXPECT_EQ(p["status"], "failed");
     for (const json& f : p["footing_design"]["footings"]) EXPECT_EQ(f["status"], "failed") << f["footing"];
-    for (const json& d : p["checks"]["design_ratios"])
-      EXPECT_EQ(d["where"].get<std::string>().find("footing"), std::string::npos) << d;
+    for (const json& d : p["design_ratios"]) EXPECT_NE(d["member"]["type"], "footing") << d;
     EXPECT_NE(r.page.find("DO NOT FIT AT THE MINIMUM CLEAR SPACING"), std::string::npos);
   }
 }
