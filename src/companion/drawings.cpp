@@ -24,7 +24,7 @@ bool span_exists(const Store& s, int sp) {
 }
 
 // "C3", "P12": a letter and a number.
-std::string tag(char letter, int n) { return std::string(1, letter) + std::to_string(n); }
+std::string tag(char letter, int n) { return std::string(1, letter) + (letter == 'P' && n < 10 ? " " : "") + std::to_string(n); }
 
 // The ends of the cap along it (feet from column 1): the cantilever tips,
 // or the outer faces of the end columns where there is no cantilever.
@@ -178,8 +178,9 @@ void bent_elevation(std::string& out, const Store& s) {
     const float yb = -s.colp.HV[c];
     d.polygon({m.at(xt - dt, 0.0f), m.at(xt + dt, 0.0f), m.at(xb + db, yb), m.at(xb - db, yb)}, "col");
     d.text(m.at((xt + xb) / 2.0f, yb / 2.0f), tag('C', c), "label", "middle");
-    const float xh = std::min(m.x(xt - dt), m.x(xb - db)) - 8.0f;
-    d.dimension({xh, m.y(0.0f)}, {xh, m.y(yb)}, "HT " + num(s.col.HT[c], 2) + " ft");
+    // Right of the column, clear of the cap depth at the bent's left end.
+    const float xh = std::max(m.x(xt + dt), m.x(xb + db)) + 8.0f;
+    d.dimension({xh, m.y(0.0f)}, {xh, m.y(yb)}, "HT " + num(s.col.HT[c], 2) + " ft", true);
   }
   const float top = ytop;
   if (hasCap) {
@@ -204,7 +205,7 @@ void bent_elevation(std::string& out, const Store& s) {
     // The cap depth at its left end and at the middle of the first span.
     const int first = s.NCAN >= 1 ? 1 : 2;
     const float endDepth = first == 1 ? haunched_depth(s, 1, s.cap.L[1]) : haunched_depth(s, 2, 0.0f);
-    const float xd = m.x(ends.left) - 6.0f;
+    const float xd = m.x(ends.left) - 8.0f;
     d.dimension({xd, m.y(top)}, {xd, m.y(top - endDepth)}, "depth " + num(endDepth, 2) + " ft");
     if (ncol > 1) {
       const float mid = (s.colp.X[1] + s.colp.X[2]) / 2.0f;
@@ -621,13 +622,16 @@ void footing_plan(std::string& out, const Store& s, int c) {
   combo.SF = t.SF;
   line(std::string(piles ? "pile loads (kips)" : "corner pressures") + " of the MAX.P1 combination:");
   line("  " + combination_name(combo));
+  // The allowable P1/PA divides by: the allowable times the group allowance.
   if (piles) {
-    line("largest pile load P1 " + num(v[kP1], 3) + " kips; allowable PILCAP " + num(r.pile.PILCAP, 3) +
-         " kips x group allowance GF " + num(GF, 3) + " = PA " + num(r.pile.PILCAP * GF, 3) + " kips");
+    line("P1 " + num(v[kP1], 3) + " kips, the largest pile load");
+    line("PA = PILCAP " + num(r.pile.PILCAP, 3) + " kips x GF " + num(GF, 3) + " = " + num(r.pile.PILCAP * GF, 3) +
+         " kips");
   } else {
-    line("largest corner pressure P1 " + num(v[kP1], 3) + " ksf; allowable ALLSP " + num(s.ALLSP, 3) +
-         " ksf x group allowance GF " + num(GF, 3) + " = PA " + num(s.ALLSP * GF, 3) + " ksf");
+    line("P1 " + num(v[kP1], 3) + " ksf, the largest corner pressure");
+    line("PA = ALLSP " + num(s.ALLSP, 3) + " ksf x GF " + num(GF, 3) + " = " + num(s.ALLSP * GF, 3) + " ksf");
   }
+  line("(GF: the group allowance of the combination's load group)");
   line("P1/PA " + num(r.P1PA, 3) + (r.P1PA > 1.0f ? ": EXCEEDS 1" : ""), r.P1PA > 1.0f ? "failtext" : "small");
   if (piles) {
     // The pile rows' offsets from the centre, which BP and DP scale.

@@ -19,7 +19,7 @@ std::pair<std::string, MemberData> member_of(const ProblemMessage& m) {
     case MessageMember::Cap: return {"cap", {{"type", "cap"}}};
     case MessageMember::CapPoint: {
       const std::string label(m.label, 3);
-      return {"cap point " + label, {{"type", "cap point"}, {"point", label}}};
+      return {"cap point " + label, {{"type", "cap_point"}, {"point", label}}};
     }
     case MessageMember::Column: {
       const char* sec = m.section == 1 ? "top" : "bottom";

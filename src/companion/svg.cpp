@@ -234,7 +234,7 @@ void Drawing::text(Point at, std::string_view text, std::string_view cls, std::s
   put("</text>\n");
 }
 
-void Drawing::dimension(Point a, Point b, std::string_view label) {
+void Drawing::dimension(Point a, Point b, std::string_view label, bool right) {
   line(a, b, "dim");
   // Short ticks across the ends.
   const bool vertical = std::fabs(b.x - a.x) < std::fabs(b.y - a.y);
@@ -246,7 +246,7 @@ void Drawing::dimension(Point a, Point b, std::string_view label) {
   }
   if (label.empty()) return;
   if (vertical)
-    text({a.x - 5.0f, (a.y + b.y) / 2.0f + 3.0f}, label, "dimtext", "end");
+    text({a.x + (right ? 5.0f : -5.0f), (a.y + b.y) / 2.0f + 3.0f}, label, "dimtext", right ? "start" : "end");
   else
     text({(a.x + b.x) / 2.0f, (a.y + b.y) / 2.0f - 3.0f}, label, "dimtext", "middle");
 }

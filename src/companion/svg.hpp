@@ -65,8 +65,9 @@ class Drawing {
   void text(Point at, std::string_view text, std::string_view cls, std::string_view anchor = "start",
             float rotate = 0.0f);
   // A dimension line between two points with end ticks across it and its
-  // text at mid-length (above a horizontal line, left of a vertical one).
-  void dimension(Point a, Point b, std::string_view label);
+  // text at mid-length (above a horizontal line; left of a vertical one, or
+  // right of it with `right`).
+  void dimension(Point a, Point b, std::string_view label, bool right = false);
   // A downward arrow ending at `tip`, `length` pixels long.
   void arrow_down(Point tip, float length, std::string_view cls);
 

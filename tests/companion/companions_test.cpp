@@ -282,6 +282,26 @@ TEST_P(ExampleCompanions, EveryProblemIsThereWithItsErrors) {
 
 INSTANTIATE_TEST_SUITE_P(Decks, ExampleCompanions, ::testing::Values("bent3", "multi"));
 
+// One unit per kind of quantity: the design stresses punched in psi are in
+// ksi like every stress (bent3: F'C 4000, FC blank so 0.4 F'C = 1600, FY
+// 60000, FS 24000 psi), the skew 15-30-00 is 15.5 degrees, the radius of
+// gyration the report prints in inches (RGTB 10.7) is in feet.
+TEST(DataFile, OneUnitPerKindOfQuantity) {
+  TempDir dir;
+  const ProgramRun r = run_example(dir, "bent3", "--json data.json");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const json p = json::parse(r.data)["problems"][0];
+  const json& d = p["input"]["design_data"];
+  EXPECT_DOUBLE_EQ(d["FPC"].get<double>(), 4.0);
+  EXPECT_NEAR(d["FC"].get<double>(), 1.6, 1e-6);
+  EXPECT_DOUBLE_EQ(d["FY"].get<double>(), 60.0);
+  EXPECT_DOUBLE_EQ(d["FS"].get<double>(), 24.0);
+  EXPECT_DOUBLE_EQ(d["SKEW"].get<double>(), 15.5);
+  EXPECT_NEAR(12.0 * p["member_properties"]["columns"][0]["RGTB"].get<double>(), 10.7, 0.05);
+  EXPECT_TRUE(p["number"].is_number_integer());
+  EXPECT_FALSE(p.contains("completed"));  // the status says it
+}
+
 // ---------------------------------------------------------------------------
 // Failures and warnings: every such line the report prints is one message of
 // its problem in the data file, of its kind, and stands on the page; the data
@@ -451,6 +471,81 @@ INSTANTIATE_TEST_SUITE_P(AllDecks, FailureMessages, ::testing::ValuesIn(every_de
                            return n;
                          });
 
+
+// ---------------------------------------------------------------------------
+// The data file against its JSON Schema (schema/bentdesign-results-2.schema.json,
+// draft 2020-12), with the validator of python3-jsonschema: every example and
+// test deck, and a document the schema must refuse, so that the check is seen
+// to bite.
+
+// Validates each file; returns "" when all are valid, else the validator's
+// complaints.
+std::string validate(const TempDir& dir, const std::vector<std::string>& files) {
+  std::ofstream script(dir / "validate.py");
+  script << "import json, sys, jsonschema\n"
+            "schema = json.load(open(sys.argv[1]))\n"
+            "jsonschema.Draft202012Validator.check_schema(schema)\n"
+            "v = jsonschema.Draft202012Validator(schema, format_checker=jsonschema.FormatChecker())\n"
+            "for f in sys.argv[2:]:\n"
+            "    for e in v.iter_errors(json.load(open(f))):\n"
+            "        print(f, list(e.path), e.message[:300])\n";
+  script.close();
+  std::string cmd = "python3 '" + (dir / "validate.py").string() + "' '" BENT_SCHEMA_DIR "/bentdesign-results-2.schema.json'";
+  for (const std::string& f : files) cmd += " '" + f + "'";
+  cmd += " > '" + (dir / "validation.out").string() + "' 2>&1";
+  const int rc = std::system(cmd.c_str());
+  const std::string out = slurp(dir / "validation.out");
+  if (!WIFEXITED(rc) || WEXITSTATUS(rc) != 0) return "the validator did not run: " + out;
+  return out;
+}
+
+bool have_validator() { return std::system("python3 -c 'import jsonschema' > /dev/null 2>&1") == 0; }
+
+TEST(DataFileSchema, EveryDeckDataFileValidates) {
+  if (!have_validator()) GTEST_SKIP() << "python3-jsonschema is not installed";
+  TempDir dir;
+  std::vector<std::string> files;
+  for (const std::string& deck : every_deck()) {
+    const ProgramRun r = run_deck(dir, deck, "--json data.json");
+    ASSERT_EQ(r.status, 0) << deck << r.err;
+    const std::string name = fs::path(deck).stem().string() + ".json";
+    fs::rename(dir / "data.json", dir / name);
+    files.push_back((dir / name).string());
+  }
+  EXPECT_EQ(validate(dir, files), "");
+}
+
+TEST(DataFileSchema, RefusesWhatItDoesNotDescribe) {
+  if (!have_validator()) GTEST_SKIP() << "python3-jsonschema is not installed";
+  TempDir dir;
+  const ProgramRun r = run_example(dir, "bent3", "--json data.json");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const json good = json::parse(r.data);
+  struct Change {
+    const char* what;
+    void (*apply)(json&);
+  };
+  const Change changes[] = {
+      {"a key stated twice", [](json& d) { d["problems"][0]["completed"] = true; }},
+      {"a number as a string", [](json& d) { d["problems"][0]["input"]["design_data"]["FPC"] = "4.0"; }},
+      {"a run date that is not ISO 8601", [](json& d) { d["run"] = "14-DEC-26 21:38:07"; }},
+      {"a status that does not exist", [](json& d) { d["problems"][0]["status"] = "ok"; }},
+      {"a column load without its capacity", [](json& d) {
+         d["problems"][0]["column_design"]["sections"][0]["loads"][0].erase("PU");
+       }},
+  };
+  std::vector<std::string> files;
+  for (size_t k = 0; k < std::size(changes); ++k) {
+    json bad = good;
+    changes[k].apply(bad);
+    const std::string f = (dir / ("bad" + std::to_string(k) + ".json")).string();
+    std::ofstream(f) << bad.dump();
+    files.push_back(f);
+  }
+  const std::string out = validate(dir, files);
+  for (size_t k = 0; k < files.size(); ++k)
+    EXPECT_NE(out.find(files[k]), std::string::npos) << changes[k].what << " passed the schema";
+}
 
 // ---------------------------------------------------------------------------
 // A PNG decoder for 8-bit RGB and RGBA screenshots (zlib inflates, the row
@@ -648,6 +743,137 @@ TEST(ResultsPage, IsWellFormedAndDrawsTheDeckToScale) {
   EXPECT_NEAR(plottedMax, tableMax, 0.5);
 }
 
+// The column-face lines of a plot along the cap lie inside its frame;
+// returns how many there are, and the frame's left edge.
+int faces_inside_frame(const std::string& svg, const std::string& label, double& left) {
+  const std::regex frame(R"re(<rect x="([-0-9.]+)" y="[-0-9.]+" width="([-0-9.]+)" height="[-0-9.]+" class="frame"/>)re");
+  std::smatch f;
+  if (!std::regex_search(svg, f, frame)) return 0;
+  left = std::stod(f[1]);
+  const double right = left + std::stod(f[2]);
+  // The vertical face lines (the legend's sample is horizontal).
+  const std::regex face(R"re(<line x1="([-0-9.]+)" y1="[-0-9.]+" x2="([-0-9.]+)" y2="[-0-9.]+" class="face"/>)re");
+  int faces = 0;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), face); it != std::sregex_iterator(); ++it) {
+    if ((*it)[1] != (*it)[2]) continue;
+    ++faces;
+    const double x = std::stod((*it)[1]);
+    EXPECT_TRUE(x >= left - 0.01 && x <= right + 0.01) << label << " face at " << x;
+  }
+  return faces;
+}
+
+// What an engineer looks for on the page, on the example decks: every
+// column's height, the cap depth, the footing sizes, the ground line and the
+// skew in the elevation; the plots along the cap from end to end with the
+// column faces inside their frames; ratios above 1 marked at their cap
+// points; the governing column load named by its combination as the report
+// prints it; the allowable a footing's P1/PA divides by; headings kept with
+// what follows in print.
+TEST(ResultsPage, ShowsWhatTheEngineerLooksFor) {
+  TempDir dir;
+  const ProgramRun r = run_example(dir, "bent3", "--html page.html --json data.json");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto svgs = drawings(r.page);
+  ASSERT_FALSE(svgs.empty());
+  const std::string& elevation = svgs[0].second;
+  // Columns 22, 21.5 and 22 ft high (the deck's column cards).
+  for (const char* label : {">HT 22 ft<", ">HT 21.5 ft<"}) EXPECT_NE(elevation.find(label), std::string::npos) << label;
+  const std::regex heights(">HT [0-9.]+ ft<");
+  EXPECT_EQ(std::distance(std::sregex_iterator(elevation.begin(), elevation.end(), heights), std::sregex_iterator()), 3);
+  // The left cantilever is 3 ft deep at its tip, the interior spans 4 ft;
+  // footing 1 is 10.5 x 10 x 2.5 ft (its results table); skew 15-30-00.
+  for (const char* label : {">depth 3 ft<", ">cap depth 4 ft<", ">B 10.5 x D 10 x T 2.5 ft<", ">ground<",
+                            ">skew 15-30-00 (degrees-minutes-seconds)<"})
+    EXPECT_NE(elevation.find(label), std::string::npos) << label;
+
+  // The moment and shear plots start at the tip of the 7 ft cantilever: the
+  // first point of every curve stands on the frame's left edge.
+  for (const auto& [label, svg] : svgs) {
+    if (label != "Cap moment envelopes" && label != "Cap shear envelopes" && label != "Cap design along the cap")
+      continue;
+    double left = 0;
+    EXPECT_GT(faces_inside_frame(svg, label, left), 0) << label;
+    if (label == "Cap design along the cap") continue;
+    const std::regex curve(R"re(<polyline points="([-0-9.]+),)re");
+    std::smatch c;
+    ASSERT_TRUE(std::regex_search(svg, c, curve)) << label;
+    EXPECT_NEAR(std::stod(c[1]), left, 0.01) << label;
+  }
+
+  // Every cap point whose FS/FZ is above 1 is marked with its ratio.
+  const json doc = json::parse(r.data);
+  const json& p = doc["problems"][0];
+  int over = 0;
+  for (const json& pt : p["cap_design"]["points"])
+    if (pt.value("FSFZ", 0.0) > 1.0) {
+      ++over;
+      char text[32];
+      std::snprintf(text, sizeof text, ">FS/FZ %.3f<", pt["FSFZ"].get<double>());
+      EXPECT_NE(r.page.find(text), std::string::npos) << text;
+    }
+  EXPECT_EQ(over, 3);  // C 1, C 3 and P12 (the report's FS/FZ column)
+
+  // The report's line " 1  T   5      1.2  R  S ...": group 5, wind 1.2
+  // reversed, shrinkage; " 2  B   3 LL4  3.2        C": group 3, LL4, wind
+  // 3.2, centrifugal force.
+  for (const char* name : {">governing: group 5, wind 1.2 reversed, shrinkage (PM 266.3 kips",
+                           ">governing: group 3, LL4, wind 3.2, centrifugal force (PM 346.2 kips"})
+    EXPECT_NE(r.page.find(name), std::string::npos) << name;
+  EXPECT_EQ(r.page.find("governing (load"), std::string::npos);
+
+  // Footing 1: ALLSP 6 ksf (card 2) times the group allowance of its MAX.P1
+  // combination; footing 2: PILCAP 70 kips x 1.25 = 87.5 kips.
+  const double gf = p["footing_design"]["footings"][0]["design_loads"][0]["GF"].get<double>();
+  char spread[64];
+  std::snprintf(spread, sizeof spread, ">PA = ALLSP 6 ksf x GF %g = %g ksf<", gf, 6.0 * gf);
+  EXPECT_NE(r.page.find(spread), std::string::npos) << spread;
+  EXPECT_NE(r.page.find(">PA = PILCAP 70 kips x GF 1.25 = 87.5 kips<"), std::string::npos);
+  // Nine piles in three rows each way: BP 3.25 and DP 2.5 ft scale the rows.
+  EXPECT_NE(r.page.find(">pile rows across B at +/-3.25, 0 ft from the centre<"), std::string::npos);
+  EXPECT_NE(r.page.find(">pile rows across D at +/-2.5, 0 ft from the centre<"), std::string::npos);
+
+  // In print, headings stay with what follows and no figure is split.
+  EXPECT_NE(r.page.find("figcaption { break-after: avoid;"), std::string::npos);
+  EXPECT_NE(r.page.find("figure, table, div.failures, div.warnings { break-inside: avoid;"), std::string::npos);
+  // The count of problems by status closes the page.
+  EXPECT_NE(r.page.find("1 problem: 1 completed, 0 failed, 0 stopped, 0 rejected.</p>\n</body>"), std::string::npos);
+}
+
+// A bent without cantilevers (problem 201 of the multi-problem example):
+// the cap runs over the end columns to their outer faces.
+TEST(ResultsPage, CapCoversTheEndColumnsWithoutCantilevers) {
+  TempDir dir;
+  const ProgramRun r = run_example(dir, "multi", "--html page.html");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string& elevation = drawings(r.page)[0].second;
+  const std::regex cap(R"re(<(?:rect x="([-0-9.]+)"[^>]*|polygon points="([-0-9.]+),[^>]*) class="cap"/>)re");
+  const std::regex column(R"re(<polygon points="([-0-9.]+),[-0-9.]+ ([-0-9.]+),[^>]*class="col"/>)re");
+  double capLeft = 1e9, capRight = -1e9, colLeft = 1e9, colRight = -1e9;
+  for (auto it = std::sregex_iterator(elevation.begin(), elevation.end(), cap); it != std::sregex_iterator(); ++it) {
+    const double x = std::stod((*it)[1].matched ? (*it)[1].str() : (*it)[2].str());
+    capLeft = std::min(capLeft, x);
+  }
+  const std::regex capRightEdge(R"re(<rect x="([-0-9.]+)" y="[-0-9.]+" width="([-0-9.]+)"[^>]*class="cap"/>)re");
+  for (auto it = std::sregex_iterator(elevation.begin(), elevation.end(), capRightEdge); it != std::sregex_iterator(); ++it)
+    capRight = std::max(capRight, std::stod((*it)[1]) + std::stod((*it)[2]));
+  for (auto it = std::sregex_iterator(elevation.begin(), elevation.end(), column); it != std::sregex_iterator(); ++it) {
+    colLeft = std::min(colLeft, std::stod((*it)[1]));   // top left corner
+    colRight = std::max(colRight, std::stod((*it)[2]));  // top right corner
+  }
+  EXPECT_NEAR(capLeft, colLeft, 0.02);
+  EXPECT_NEAR(capRight, colRight, 0.02);
+  // Its plots along the cap keep the end columns' faces inside their frames.
+  int plots = 0;
+  for (const auto& [label, svg] : drawings(r.page)) {
+    if (label != "Cap moment envelopes" && label != "Cap design along the cap") continue;
+    double left = 0;
+    EXPECT_GT(faces_inside_frame(svg, label, left), 0) << label;
+    if (++plots == 2) break;  // problem 201's
+  }
+  EXPECT_EQ(plots, 2);
+}
+
 // A real browser draws the page: headless Chromium takes a screenshot, which
 // must not be blank, and reports no page error.
 TEST(ResultsPage, RendersInABrowser) {
@@ -698,6 +924,9 @@ TEST(CompanionOptions, OrderRepeatsAndFailures) {
       {"--json bent3.rpt", 1, "it is the report file", false, false},
       {"--json page.html --html page.html", 1, "it is the page file", false, false},
       {"--html missing/page.html", 1, "cannot write page file \"missing/page.html\"", false, false},
+      // A companion that fails while the run writes it (a full device).
+      {"--json /dev/full --html page.html", 1, "cannot write data file \"/dev/full\": No space left on device", true,
+       false},
   };
   for (const OptionCase& c : cases) {
     TempDir dir;
