@@ -147,10 +147,10 @@ void load_cases(JsonWriter& w, const Store& s) {
       w.field("longitudinal", a.HL);
       w.end_object();
     };
+    // The reactions are the sums of the columns' RF, V and VL above: only
+    // the loads the case applied and the outcome of the check are new.
     w.key("equilibrium").begin_object();
     triple("applied", rec.load);
-    triple("reactions", rec.sum);
-    triple("scale", rec.scale);
     w.field("rounding_explains", !(rec.unexplained.V || rec.unexplained.H || rec.unexplained.HL));
     w.end_object();
     w.end_object();

@@ -62,8 +62,7 @@ JsonWriter& JsonWriter::key(std::string_view k) {
     written_ |= bit;
   }
   *p++ = '"';
-  std::memcpy(p, k.data(), k.size());
-  p += k.size();
+  for (char ch : k) *p++ = ch;
   *p++ = '"';
   *p++ = ':';
   n_ += static_cast<size_t>(p - start);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 
@@ -102,24 +103,25 @@ void Drawing::put_coordinate(float v) {
   // no drawing shows).
   if (!(v > -1.0e7f && v < 1.0e7f)) v = 0.0f;
   const bool negative = v < 0.0f;
-  const long h = static_cast<long>((negative ? -v : v) * 100.0f + 0.5f);
+  const uint32_t h = static_cast<uint32_t>((negative ? -v : v) * 100.0f + 0.5f);
   char digits[16];
   char* q = digits + sizeof digits;
-  const int frac = static_cast<int>(h % 100);
-  if (frac != 0) {
-    if (frac % 10 != 0) *--q = static_cast<char>('0' + frac % 10);
-    *--q = static_cast<char>('0' + frac / 10);
+  // h / 100 and h % 100 by a multiplication (exact for every 32-bit h).
+  uint32_t w = static_cast<uint32_t>((static_cast<uint64_t>(h) * 0x51EB851Fu) >> 37);
+  const uint32_t frac = h - 100u * w;
+  if (frac != 0u) {
+    if (frac % 10u != 0u) *--q = static_cast<char>('0' + frac % 10u);
+    *--q = static_cast<char>('0' + frac / 10u);
     *--q = '.';
   }
-  long w = h / 100;
   do {
-    *--q = static_cast<char>('0' + w % 10);
-    w /= 10;
-  } while (w > 0);
-  if (negative && h != 0) *--q = '-';
-  char* p = room(sizeof digits);
-  const char* const end = digits + sizeof digits;
-  while (q < end) *p++ = *q++, ++n_;
+    *--q = static_cast<char>('0' + w % 10u);
+    w /= 10u;
+  } while (w > 0u);
+  if (negative && h != 0u) *--q = '-';
+  const size_t n = static_cast<size_t>(digits + sizeof digits - q);
+  std::memcpy(room(n), q, n);
+  n_ += n;
 }
 
 Drawing::Drawing(std::string& out, float width, float height, std::string_view title)
