@@ -60,7 +60,7 @@ void Companions::record(std::string_view rec) {
   if (text.rfind("ERROR PROBLEM NUMBER", 0) == 0) {
     // An error line outside a problem (a header card without its deck mark)
     // stands for a problem of its own, named by the line.
-    if (!p_.open) start_problem(trim(text.substr(21, 4)), "");
+    if (!p_.open) start_problem(text.size() > 21 ? trim(text.substr(21, 4)) : std::string(), "");
     std::string words(text);
     while (!words.empty() && words.back() == ' ') words.pop_back();
     p_.messages.push_back(Message{true, "problem", {{"type", "problem"}}, words, true});

@@ -347,7 +347,11 @@ void cap_design_strip(std::string& out, const Store& s) {
     amax = std::max({amax, cap_steel_provided(p, 0), cap_steel_provided(p, 1)});
     smax = std::max({smax, p.stirrups[0].spacing, p.stirrups[1].spacing});
   }
-  const float W = 900.0f, H = 540.0f;
+  int over = 0;
+  for (int i = 1; i <= cd.npoints; ++i)
+    over += (cd.method == 'L' && cd.pt[i].designed && cd.pt[i].FSFF > 1.0f) +
+            (cd.method == 'L' && cd.pt[i].designed && cd.pt[i].FSFZ > 1.0f);
+  const float W = 900.0f, H = 540.0f + 14.0f * static_cast<float>((over + 7) / 8 + 1);
   svg::Drawing d(out, W, H, "Cap design along the cap");
   // Upper chart: steel provided, top face up, bottom face down.
   svg::Axes a{ends.left, ends.right, -amax * 1.25f, amax * 1.25f, "distance along the cap from column 1 (ft)",
@@ -362,7 +366,7 @@ void cap_design_strip(std::string& out, const Store& s) {
       d.line(m.at(xf, a.y0), m.at(xf, a.y1), "face");
       d.line(n.at(xf, b.y0), n.at(xf, b.y1), "face");
     }
-  bool over = false;
+  std::vector<std::string> overFF, overFZ;
   for (int i = 1; i <= cd.npoints; ++i) {
     const CapPointResult& p = cd.pt[i];
     const float px = m.x(xs[static_cast<size_t>(i)]);
@@ -382,15 +386,12 @@ void cap_design_strip(std::string& out, const Store& s) {
     d.text({px, m.y(-bot) + 11.0f}, std::to_string(p.NBR[1]) + "#" + size, "small", "middle");
     if (p.flagChar != ' ')
       d.text({px + 6.0f, m.y(a.y1) + 12.0f}, std::string(1, p.flagChar) + " " + num(p.h, 1) + " in", "flag");
-    // Ratios above 1 that the report notes under its table.
-    std::string ratios;
-    if (cd.method == 'L' && p.FSFF > 1.0f) ratios = "FS/FF " + num(p.FSFF, 3);
-    if (cd.method == 'L' && p.FSFZ > 1.0f) ratios += (ratios.empty() ? "" : " ") + ("FS/FZ " + num(p.FSFZ, 3));
-    if (!ratios.empty()) {
-      over = true;
-      d.line({px, m.y(a.y1)}, {px, m.y(a.y0)}, "limit");
-      d.text({px - 8.0f, m.y(a.y0) - 4.0f}, ratios, "warntext", "start", -90.0f);
-    }
+    // Ratios above 1 that the report notes under its table: a dashed line
+    // through the point, the values listed under the chart.
+    const bool ff = cd.method == 'L' && p.FSFF > 1.0f, fz = cd.method == 'L' && p.FSFZ > 1.0f;
+    if (ff || fz) d.line({px, m.y(a.y1)}, {px, m.y(a.y0)}, "limit");
+    if (ff) overFF.push_back(std::string(p.label, 3) + " " + num(p.FSFF, 3));
+    if (fz) overFZ.push_back(std::string(p.label, 3) + " " + num(p.FSFZ, 3));
     for (int k = 0; k < 2; ++k) {
       const float sp = p.stirrups[k].spacing;
       if (!(sp > 0.0f)) continue;
@@ -401,8 +402,19 @@ void cap_design_strip(std::string& out, const Store& s) {
   }
   d.text({W - 30.0f, 365.0f}, "left | right of each point", "small", "end");
   d.text({70.0f, 14.0f},
-         over ? "dashed red: FS/FF or FS/FZ above 1 at the point (the report's note)" : "M, V or B: the point needed a greater depth",
+         "M, V or B: the point needed a greater depth (total depth D reached); dashed red: FS/FF or FS/FZ above 1",
          "small");
+  // The ratios above 1, eight to a line.
+  float ty = 538.0f;
+  for (const auto& [name, list] : {std::pair<const char*, const std::vector<std::string>*>{"FS/FF", &overFF},
+                                   std::pair<const char*, const std::vector<std::string>*>{"FS/FZ", &overFZ}}) {
+    for (size_t k = 0; k < list->size(); k += 8) {
+      std::string line = k == 0 ? std::string(name) + " above 1: " : "    ";
+      for (size_t j = k; j < list->size() && j < k + 8; ++j) line += (j > k ? ", " : "") + (*list)[j];
+      d.text({70.0f, ty}, line, "warntext");
+      ty += 14.0f;
+    }
+  }
 }
 
 namespace {

@@ -282,6 +282,23 @@ TEST_P(ExampleCompanions, EveryProblemIsThereWithItsErrors) {
 
 INSTANTIATE_TEST_SUITE_P(Decks, ExampleCompanions, ::testing::Values("bent3", "multi"));
 
+// A blank card after the last problem (an empty last line) is read as a
+// header card without its deck mark: the report's error line stands for a
+// rejected problem of its own, and the problem before it stays completed.
+TEST(DataFile, AnErrorLineOutsideAProblemIsARejectedProblem) {
+  TempDir src, dir;
+  std::ofstream(src / "deck.dat") << slurp(fs::path(BENT_EXAMPLES_DIR) / "bent3.dat") << "\n";
+  const ProgramRun r = run_deck(dir, src / "deck.dat", "--json data.json --html page.html");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.report.find("ERROR PROBLEM NUMBER     , LINE     , *B03"), std::string::npos);
+  const json doc = json::parse(r.data);
+  ASSERT_EQ(doc["problems"].size(), 2u);
+  EXPECT_EQ(doc["problems"][0]["status"], "completed");
+  EXPECT_EQ(doc["problems"][1]["status"], "rejected");
+  EXPECT_EQ(doc["problems"][1]["messages"][0]["text"], "ERROR PROBLEM NUMBER     , LINE     , *B03");
+  EXPECT_NE(r.page.find("2 problems: 1 completed, 0 failed, 0 stopped, 1 rejected."), std::string::npos);
+}
+
 // One unit per kind of quantity: the design stresses punched in psi are in
 // ksi like every stress (bent3: F'C 4000, FC blank so 0.4 F'C = 1600, FY
 // 60000, FS 24000 psi), the skew 15-30-00 is 15.5 degrees, the radius of
@@ -801,18 +818,11 @@ TEST(ResultsPage, ShowsWhatTheEngineerLooksFor) {
     EXPECT_NEAR(std::stod(c[1]), left, 0.01) << label;
   }
 
-  // Every cap point whose FS/FZ is above 1 is marked with its ratio.
+  // Every cap point whose FS/FZ is above 1 is listed with its ratio: C 1,
+  // C 3 and P12 (the report's FS/FZ column: 1.235, 1.159, 1.018).
+  EXPECT_NE(r.page.find(">FS/FZ above 1: C 1 1.235, C 3 1.159, P12 1.018<"), std::string::npos);
   const json doc = json::parse(r.data);
   const json& p = doc["problems"][0];
-  int over = 0;
-  for (const json& pt : p["cap_design"]["points"])
-    if (pt.value("FSFZ", 0.0) > 1.0) {
-      ++over;
-      char text[32];
-      std::snprintf(text, sizeof text, ">FS/FZ %.3f<", pt["FSFZ"].get<double>());
-      EXPECT_NE(r.page.find(text), std::string::npos) << text;
-    }
-  EXPECT_EQ(over, 3);  // C 1, C 3 and P12 (the report's FS/FZ column)
 
   // The report's line " 1  T   5      1.2  R  S ...": group 5, wind 1.2
   // reversed, shrinkage; " 2  B   3 LL4  3.2        C": group 3, LL4, wind
@@ -846,20 +856,48 @@ TEST(ResultsPage, CapCoversTheEndColumnsWithoutCantilevers) {
   TempDir dir;
   const ProgramRun r = run_example(dir, "multi", "--html page.html");
   ASSERT_EQ(r.status, 0) << r.err;
-  const std::string& elevation = drawings(r.page)[0].second;
-  const std::regex cap(R"re(<(?:rect x="([-0-9.]+)"[^>]*|polygon points="([-0-9.]+),[^>]*) class="cap"/>)re");
-  const std::regex column(R"re(<polygon points="([-0-9.]+),[-0-9.]+ ([-0-9.]+),[^>]*class="col"/>)re");
+  const auto svgs = drawings(r.page);
+  const std::string& elevation = svgs.at(0).second;
+  // The elements of a class, and the numbers of an attribute of one.
+  auto elements = [&](const std::string& cls) {
+    std::vector<std::string> out;
+    const std::string tail = " class=\"" + cls + "\"/>";
+    for (size_t at = elevation.find(tail); at != std::string::npos; at = elevation.find(tail, at + 1))
+      out.push_back(elevation.substr(elevation.rfind('<', at), at - elevation.rfind('<', at)));
+    return out;
+  };
+  auto numbers = [](const std::string& element, const std::string& attribute) {
+    std::vector<double> out;
+    const size_t at = element.find(attribute + "=\"");
+    if (at == std::string::npos) return out;
+    std::istringstream in(element.substr(at + attribute.size() + 2, element.find('"', at + attribute.size() + 2) -
+                                                                         (at + attribute.size() + 2)));
+    for (std::string item; std::getline(in, item, ' ');) {
+      std::istringstream xy(item);
+      for (std::string v; std::getline(xy, v, ',');) out.push_back(std::stod(v));
+    }
+    return out;
+  };
   double capLeft = 1e9, capRight = -1e9, colLeft = 1e9, colRight = -1e9;
-  for (auto it = std::sregex_iterator(elevation.begin(), elevation.end(), cap); it != std::sregex_iterator(); ++it) {
-    const double x = std::stod((*it)[1].matched ? (*it)[1].str() : (*it)[2].str());
-    capLeft = std::min(capLeft, x);
+  for (const std::string& e : elements("cap")) {
+    if (e.rfind("<rect", 0) == 0) {
+      const double x = numbers(e, "x").at(0), w = numbers(e, "width").at(0);
+      capLeft = std::min(capLeft, x);
+      capRight = std::max(capRight, x + w);
+    } else {
+      const std::vector<double> pts = numbers(e, "points");
+      for (size_t k = 0; k + 1 < pts.size(); k += 2) {
+        capLeft = std::min(capLeft, pts[k]);
+        capRight = std::max(capRight, pts[k]);
+      }
+    }
   }
-  const std::regex capRightEdge(R"re(<rect x="([-0-9.]+)" y="[-0-9.]+" width="([-0-9.]+)"[^>]*class="cap"/>)re");
-  for (auto it = std::sregex_iterator(elevation.begin(), elevation.end(), capRightEdge); it != std::sregex_iterator(); ++it)
-    capRight = std::max(capRight, std::stod((*it)[1]) + std::stod((*it)[2]));
-  for (auto it = std::sregex_iterator(elevation.begin(), elevation.end(), column); it != std::sregex_iterator(); ++it) {
-    colLeft = std::min(colLeft, std::stod((*it)[1]));   // top left corner
-    colRight = std::max(colRight, std::stod((*it)[2]));  // top right corner
+  // A column's outline starts with its top corners, left then right.
+  for (const std::string& e : elements("col")) {
+    const std::vector<double> pts = numbers(e, "points");
+    ASSERT_GE(pts.size(), 4u) << e;
+    colLeft = std::min(colLeft, pts[0]);
+    colRight = std::max(colRight, pts[2]);
   }
   EXPECT_NEAR(capLeft, colLeft, 0.02);
   EXPECT_NEAR(capRight, colRight, 0.02);
