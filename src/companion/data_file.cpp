@@ -482,13 +482,24 @@ void design_ratios(JsonWriter& w, const ProblemResults& r) {
   for (size_t k = 0; k < r.ratios.size(); ++k) {
     const DesignRatio& d = r.ratios[k];
     w.begin_object();
-    w.key("member");
-    ProblemMessage m;
-    m.member = d.member;
-    m.number = d.number;
-    m.section = d.section;
-    std::copy_n(d.label, 3, m.label);
-    member(w, member_of(m).second);
+    w.key("member").begin_object();
+    switch (d.member) {
+      case MessageMember::CapPoint:
+        w.field("type", "cap_point");
+        w.field("point", std::string_view(d.label, 3));
+        break;
+      case MessageMember::Column:
+        w.field("type", "column");
+        w.field("column", d.number);
+        w.field("section", d.section == 1 ? "top" : "bottom");
+        break;
+      case MessageMember::Footing:
+        w.field("type", "footing");
+        w.field("footing", d.number);
+        break;
+      default: w.field("type", "problem");
+    }
+    w.end_object();
     w.field("quantity", d.quantity);
     w.field("ratio", d.ratio);
     if (static_cast<int>(k) == r.governing) w.field("governing", true);
