@@ -10,7 +10,6 @@
 #pragma once
 
 #include <cstdio>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,9 +31,9 @@ struct CompanionStamp {
 
 class Companions final : public RecordSink, public ProblemObserver {
  public:
-  // `page` and `data` are the open companion files (not owned); nullptr for
-  // one that is not wanted.  With `inMemory` a wanted companion whose file
-  // is nullptr is kept in memory (page_text(), data_text()).
+  // `wantPage` and `wantData` say which companions are written; `page` and
+  // `data` are their open files (not owned).  A wanted companion without a
+  // file (nullptr) is kept in memory (page_text(), data_text()).
   Companions(const Store& s, std::FILE* page, std::FILE* data, std::string inputName, CompanionStamp stamp,
              bool wantPage, bool wantData);
 
