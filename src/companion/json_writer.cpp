@@ -2,15 +2,73 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace bent {
 
 namespace {
 
-char* write_real(char* p, float v) { return std::to_chars(p, p + 32, v).ptr; }
+// A value below 1000 in magnitude that is the float of a decimal of at
+// most three decimals (the deck's figures, the design decks' fields), in
+// the digits of that decimal, or nullptr.  The decimal reads back to the
+// float when the float is the double nearest the decimal rounded to float,
+// unless that double lies at or next to the midpoint between two floats
+// (where rounding twice may differ from rounding once: those are left to
+// the general writer).  Below 1000 no decimal of fewer digits reads back
+// to the same float, so these digits are also the shortest.
+char* three_decimals(char* p, float v) {
+  const float a = std::fabs(v);
+  if (!(a < 1000.0f)) return nullptr;
+  const int i = static_cast<int>(a * 1000.0f + 0.5f);
+  const double d = static_cast<double>(i) / 1000.0;
+  const float f = static_cast<float>(d);
+  if (f != a || i % 1000 == 0) return nullptr;
+  uint32_t bits = 0;
+  std::memcpy(&bits, &f, sizeof bits);
+  const uint32_t upBits = bits + 1u, downBits = bits - 1u;
+  float up = 0.0f, down = 0.0f;
+  std::memcpy(&up, &upBits, sizeof up);
+  std::memcpy(&down, &downBits, sizeof down);
+  const double tolerance = d * 0x1p-50;
+  if (std::fabs(d - (static_cast<double>(f) + up) * 0.5) <= tolerance ||
+      std::fabs(d - (static_cast<double>(f) + down) * 0.5) <= tolerance)
+    return nullptr;
+  if (v < 0.0f) *p++ = '-';
+  p = std::to_chars(p, p + 8, i / 1000).ptr;
+  *p++ = '.';
+  int frac = i % 1000;
+  int digits = 3;
+  while (frac % 10 == 0) {
+    frac /= 10;
+    --digits;
+  }
+  for (int k = digits - 1; k >= 0; --k) {
+    p[k] = static_cast<char>('0' + frac % 10);
+    frac /= 10;
+  }
+  return p + digits;
+}
+
+// A whole number below 10^7 (a zero among them, a fair share of a bent's
+// figures) is written by the integer writer and a value of a few decimals
+// from its thousandths, either giving the digits of the shortest decimal
+// faster; every other value by the shortest-decimal writer.
+char* write_real(char* p, float v) {
+  if (v > -1.0e7f && v < 1.0e7f) {
+    const int i = static_cast<int>(v);
+    if (static_cast<float>(i) == v) {
+      if (i == 0 && std::signbit(v)) *p++ = '-';
+      return std::to_chars(p, p + 16, i).ptr;
+    }
+    if (char* end = three_decimals(p, v)) return end;
+  }
+  return std::to_chars(p, p + 32, v).ptr;
+}
 
 }  // namespace
+
+char* write_shortest(char* p, float v) { return write_real(p, v); }
 
 void append_real(std::string& out, float v) {
   char buf[40];

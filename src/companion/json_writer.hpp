@@ -81,5 +81,7 @@ class JsonWriter {
 
 // Appends v as the shortest decimal that reads back to the same float.
 void append_real(std::string& out, float v);
+// Writes the same at p (room for 32 characters); returns the end.
+char* write_shortest(char* p, float v);
 
 }  // namespace bent
