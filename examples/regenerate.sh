@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Rewrites the expected report examples/NAME.rpt of every example deck
-# examples/NAME.dat from the current program, with the run date and time of
+# examples/NAME.dat, and its --strict report examples/NAME.strict.rpt, from
+# the current program, with the run date and time of
 # the banners replaced by DD-MMM-YY and HH:MM:SS (the end-to-end test masks
 # them the same way), and the screenshot examples/NAME.png of its results
 # page (headless Chromium, when installed).  Read every changed line (git diff
@@ -15,10 +16,13 @@ for deck in examples/*.dat; do
   rm -f "$report"
   page=$(mktemp --suffix=.html)
   ./build/bentdesign "$deck" "$report" --html "$page" </dev/null
+  strict="examples/$(basename "$deck" .dat).strict.rpt"
+  rm -f "$strict"
+  ./build/bentdesign "$deck" "$strict" --strict </dev/null
   sed -E -i \
     -e 's/^[0-9]{2}-[A-Z]{3}-[0-9]{2}( {33}KELMORA DEPARTMENT OF TRANSPORTATION)/DD-MMM-YY\1/' \
-    -e 's/^[0-9]{2}:[0-9]{2}:[0-9]{2}( {21}TARNWELL)/HH:MM:SS\1/' "$report"
-  echo "wrote $report"
+    -e 's/^[0-9]{2}:[0-9]{2}:[0-9]{2}( {21}TARNWELL)/HH:MM:SS\1/' "$report" "$strict"
+  echo "wrote $report and $strict"
   if command -v chromium >/dev/null 2>&1; then
     # Tall enough for every problem's drawings and tables.
     height=$(( 400 + 200 * $(grep -c '<section' "$page") + 420 * $(grep -c '<figure' "$page") + 22 * $(grep -c '<tr>' "$page") ))

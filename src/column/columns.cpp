@@ -84,6 +84,7 @@ void design_columns(Store& s, Report& rep) {
         printed_bar_numbers(d);
         column::print_section_line(rep, page, c, e, s.fr.colList[c][e].slot[d.slot], d);
         warn_above_axial_limit(s.msgs, c, e, d);
+        d.cut = s.strict;
       }
     }
     cd.R[c] = sec->mode;

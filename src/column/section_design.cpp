@@ -84,11 +84,13 @@ void keep_bars(const Section& s, ColumnSectionData& out) {
   out.PS = 100.0f * out.AS / s.Ag;
 }
 
-void keep_rows(const Section& s, ColumnSectionData& out) {
+// The rows with their combinations, as the critical list gives them.
+void keep_rows(const Section& s, const ColumnList& list, ColumnSectionData& out) {
   out.nrows = s.nrows;
   for (int k = 1; k <= s.nrows; ++k) {
     const LoadRow& r = s.rows[k];
-    out.row[k] = ColumnLoadRow{r.slot, r.AOS, r.P, r.MT, r.ML, r.Pu, r.MTu, r.MLu, r.ratio};
+    const ColumnSlot& q = list.slot[r.slot];
+    out.row[k] = ColumnLoadRow{r.slot, r.AOS, r.P, r.MT, r.ML, r.Pu, r.MTu, r.MLu, r.ratio, q.tag, q.PF, q.MTF, q.MLF};
   }
 }
 
@@ -218,7 +220,7 @@ void design_section(const Store& st, int& rec, int c, int e, Section& s, ColumnS
     sumL += r.ML;
     s.nrows = k;
   }
-  keep_rows(s, out);
+  keep_rows(s, st.fr.colList[c][e], out);
   if (out.status != ColumnStatus::Done) return;
 
   if (s.option == 1) {
@@ -252,7 +254,7 @@ void design_section(const Store& st, int& rec, int c, int e, Section& s, ColumnS
     // 8. Investigation of the given bars.
     investigate(s);
   }
-  keep_rows(s, out);
+  keep_rows(s, st.fr.colList[c][e], out);
   if (s.searchLimit) return stop(out, ColumnStatus::Unstable, ColumnReason::SearchLimit);
   // A capacity that is not a finite number is no rating: with loads beyond
   // any real section the capacity searches overflow.

@@ -1,15 +1,24 @@
 #include "companion/svg.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <system_error>
 
 namespace bent::svg {
 
-std::string escape(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+void append_escaped(std::string& out, std::string_view text) {
+  // Runs of plain characters go in whole.
+  size_t plain = 0;
+  while (plain < text.size()) {
+    const char ch = text[plain];
+    if (ch == '&' || ch == '<' || ch == '>' || ch == '"' || ch == '\'' || ch < ' ' || ch > '~') break;
+    ++plain;
+  }
+  out.append(text.data(), plain);
+  text.remove_prefix(plain);
   for (char ch : text) {
     switch (ch) {
       case '&': out += "&amp;"; break;
@@ -20,19 +29,37 @@ std::string escape(std::string_view text) {
       default: out += (ch >= ' ' && ch <= '~') ? ch : '?';
     }
   }
+}
+
+std::string escape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  append_escaped(out, text);
   return out;
 }
 
-std::string num(float v, int decimals) {
-  if (!std::isfinite(v)) return "0";
+void append_num(std::string& out, float v, int decimals) {
+  if (!std::isfinite(v)) {
+    out += '0';
+    return;
+  }
   char buf[64];
   const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
-  std::string s(buf, res.ec == std::errc() ? res.ptr : buf);
-  if (s.find('.') != std::string::npos) {
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
+  char* end = res.ec == std::errc() ? res.ptr : buf;
+  if (std::find(buf, end, '.') != end) {
+    while (end > buf && end[-1] == '0') --end;
+    if (end > buf && end[-1] == '.') --end;
   }
-  if (s == "-0") s = "0";
+  if (end - buf == 2 && buf[0] == '-' && buf[1] == '0') {
+    out += '0';
+    return;
+  }
+  out.append(buf, end);
+}
+
+std::string num(float v, int decimals) {
+  std::string s;
+  append_num(s, v, decimals);
   return s;
 }
 
@@ -52,87 +79,183 @@ Mapping::Mapping(float x0, float x1, float y0, float y1, float left, float top, 
   }
 }
 
-Drawing::Drawing(float width, float height, std::string_view title) : width_(width), height_(height), title_(title) {}
+void Drawing::put_long(std::string_view t) {
+  flush();
+  out_ += t;
+}
+
+void Drawing::put_escaped(std::string_view t) {
+  for (char ch : t) {
+    char* p = room(6);
+    switch (ch) {
+      case '&': std::memcpy(p, "&amp;", 5), n_ += 5; break;
+      case '<': std::memcpy(p, "&lt;", 4), n_ += 4; break;
+      case '>': std::memcpy(p, "&gt;", 4), n_ += 4; break;
+      case '"': std::memcpy(p, "&quot;", 6), n_ += 6; break;
+      case '\'': std::memcpy(p, "&#39;", 5), n_ += 5; break;
+      default: *p = (ch >= ' ' && ch <= '~') ? ch : '?', ++n_;
+    }
+  }
+}
+
+void Drawing::put_coordinate(float v) {
+  // Whole hundredths of a pixel (the last one may round either way, which
+  // no drawing shows).
+  if (!(v > -1.0e7f && v < 1.0e7f)) v = 0.0f;
+  const bool negative = v < 0.0f;
+  const uint32_t h = static_cast<uint32_t>((negative ? -v : v) * 100.0f + 0.5f);
+  char digits[16];
+  char* q = digits + sizeof digits;
+  // h / 100 and h % 100 by a multiplication (exact for every 32-bit h).
+  uint32_t w = static_cast<uint32_t>((static_cast<uint64_t>(h) * 0x51EB851Fu) >> 37);
+  const uint32_t frac = h - 100u * w;
+  if (frac != 0u) {
+    if (frac % 10u != 0u) *--q = static_cast<char>('0' + frac % 10u);
+    *--q = static_cast<char>('0' + frac / 10u);
+    *--q = '.';
+  }
+  do {
+    *--q = static_cast<char>('0' + w % 10u);
+    w /= 10u;
+  } while (w > 0u);
+  if (negative && h != 0u) *--q = '-';
+  const size_t n = static_cast<size_t>(digits + sizeof digits - q);
+  std::memcpy(room(n), q, n);
+  n_ += n;
+}
+
+Drawing::Drawing(std::string& out, float width, float height, std::string_view title)
+    : out_(out), width_(width), height_(height) {
+  put("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 ");
+  put_coordinate(width_);
+  put(" ");
+  put_coordinate(height_);
+  put("\" width=\"");
+  put_coordinate(width_);
+  put("\" height=\"");
+  put_coordinate(height_);
+  put("\" role=\"img\" aria-label=\"");
+  put_escaped(title);
+  put("\">\n<title>");
+  put_escaped(title);
+  put("</title>\n");
+}
+
+Drawing::~Drawing() {
+  put("</svg>\n");
+  flush();
+}
+
+void Drawing::attr(std::string_view name, float v) {
+  put(" ");
+  put(name);
+  put("=\"");
+  put_coordinate(v);
+  put("\"");
+}
+
+void Drawing::cls_end(std::string_view cls) {
+  put(" class=\"");
+  put(cls);
+  put("\"/>\n");
+}
 
 void Drawing::line(Point a, Point b, std::string_view cls) {
-  body_ += "<line x1=\"" + num(a.x) + "\" y1=\"" + num(a.y) + "\" x2=\"" + num(b.x) + "\" y2=\"" + num(b.y) +
-           "\" class=\"" + escape(cls) + "\"/>\n";
+  put("<line");
+  attr("x1", a.x);
+  attr("y1", a.y);
+  attr("x2", b.x);
+  attr("y2", b.y);
+  cls_end(cls);
 }
 
 void Drawing::rect(float x, float y, float w, float h, std::string_view cls) {
-  body_ += "<rect x=\"" + num(x) + "\" y=\"" + num(y) + "\" width=\"" + num(std::max(w, 0.0f)) + "\" height=\"" +
-           num(std::max(h, 0.0f)) + "\" class=\"" + escape(cls) + "\"/>\n";
+  put("<rect");
+  attr("x", x);
+  attr("y", y);
+  attr("width", std::max(w, 0.0f));
+  attr("height", std::max(h, 0.0f));
+  cls_end(cls);
 }
 
-namespace {
-std::string points(const std::vector<Point>& pts) {
-  std::string s;
+void Drawing::points(const std::vector<Point>& pts) {
+  put(" points=\"");
+  bool first = true;
   for (const Point& p : pts) {
-    if (!s.empty()) s += ' ';
-    s += num(p.x) + "," + num(p.y);
+    if (!first) put(" ");
+    first = false;
+    put_coordinate(p.x);
+    put(",");
+    put_coordinate(p.y);
   }
-  return s;
+  put("\"");
 }
-}  // namespace
 
 void Drawing::polyline(const std::vector<Point>& pts, std::string_view cls) {
   if (pts.size() < 2) return;
-  body_ += "<polyline points=\"" + points(pts) + "\" class=\"" + escape(cls) + "\"/>\n";
+  put("<polyline");
+  points(pts);
+  cls_end(cls);
 }
 
 void Drawing::polygon(const std::vector<Point>& pts, std::string_view cls) {
   if (pts.size() < 3) return;
-  body_ += "<polygon points=\"" + points(pts) + "\" class=\"" + escape(cls) + "\"/>\n";
+  put("<polygon");
+  points(pts);
+  cls_end(cls);
 }
 
 void Drawing::circle(Point c, float r, std::string_view cls) {
-  body_ += "<circle cx=\"" + num(c.x) + "\" cy=\"" + num(c.y) + "\" r=\"" + num(r) + "\" class=\"" + escape(cls) +
-           "\"/>\n";
+  put("<circle");
+  attr("cx", c.x);
+  attr("cy", c.y);
+  attr("r", r);
+  cls_end(cls);
 }
 
 void Drawing::text(Point at, std::string_view text, std::string_view cls, std::string_view anchor, float rotate) {
-  body_ += "<text x=\"" + num(at.x) + "\" y=\"" + num(at.y) + "\" class=\"" + escape(cls) + "\" text-anchor=\"" +
-           escape(anchor) + "\"";
+  put("<text");
+  attr("x", at.x);
+  attr("y", at.y);
+  put(" class=\"");
+  put(cls);
+  put("\" text-anchor=\"");
+  put(anchor);
+  put("\"");
   if (rotate != 0.0f) {
-    body_ += " transform=\"rotate(";
-    body_ += num(rotate) + " " + num(at.x) + " " + num(at.y);
-    body_ += ")\"";
+    put(" transform=\"rotate(");
+    put_coordinate(rotate);
+    put(" ");
+    put_coordinate(at.x);
+    put(" ");
+    put_coordinate(at.y);
+    put(")\"");
   }
-  body_ += '>';
-  body_ += escape(text);
-  body_ += "</text>\n";
+  put(">");
+  put_escaped(text);
+  put("</text>\n");
 }
 
-void Drawing::dimension(Point a, Point b, std::string_view label) {
+void Drawing::dimension(Point a, Point b, std::string_view label, bool right) {
   line(a, b, "dim");
   // Short ticks across the ends.
-  line({a.x, a.y - 4.0f}, {a.x, a.y + 4.0f}, "dim");
-  line({b.x, b.y - 4.0f}, {b.x, b.y + 4.0f}, "dim");
-  text({(a.x + b.x) / 2.0f, (a.y + b.y) / 2.0f - 3.0f}, label, "dimtext", "middle");
+  const bool vertical = std::fabs(b.x - a.x) < std::fabs(b.y - a.y);
+  for (const Point& p : {a, b}) {
+    if (vertical)
+      line({p.x - 4.0f, p.y}, {p.x + 4.0f, p.y}, "dim");
+    else
+      line({p.x, p.y - 4.0f}, {p.x, p.y + 4.0f}, "dim");
+  }
+  if (label.empty()) return;
+  if (vertical)
+    text({a.x + (right ? 5.0f : -5.0f), (a.y + b.y) / 2.0f + 3.0f}, label, "dimtext", right ? "start" : "end");
+  else
+    text({(a.x + b.x) / 2.0f, (a.y + b.y) / 2.0f - 3.0f}, label, "dimtext", "middle");
 }
 
 void Drawing::arrow_down(Point tip, float length, std::string_view cls) {
   line({tip.x, tip.y - length}, tip, cls);
   polygon({{tip.x, tip.y}, {tip.x - 3.0f, tip.y - 6.0f}, {tip.x + 3.0f, tip.y - 6.0f}}, cls);
-}
-
-std::string Drawing::str() const {
-  std::string out;
-  out.reserve(body_.size() + 256 + 2 * title_.size());
-  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 ";
-  out += num(width_) + " " + num(height_);
-  out += "\" width=\"";
-  out += num(width_);
-  out += "\" height=\"";
-  out += num(height_);
-  out += "\" role=\"img\" aria-label=\"";
-  out += escape(title_);
-  out += "\">\n<title>";
-  out += escape(title_);
-  out += "</title>\n";
-  out += body_;
-  out += "</svg>\n";
-  return out;
 }
 
 std::vector<float> nice_ticks(float lo, float hi, int count) {

@@ -124,19 +124,19 @@ TableResult print_table(Store& s, Report& rep, float gamma) {
   TableResult out;
   rep.put(kHeading);
   int lines = 6;
-  CapRow rows[kMaxCapRows];
-  const int n = cap_rows(s, rows);
+  CapStation* rows = s.stations.row;
+  const int n = s.stations.nrows = cap_rows(s, rows);
   for (int k = 0; k < n; ++k) {
     if (lines > 30) {
       rep.put(kHeading);
       lines = 6;
     }
-    const CapRow& row = rows[k];
+    const CapStation& row = rows[k];
     const int c = row.c, sp = row.sp, j = row.j;
-    if (row.kind == CapRow::LeftFace) {
+    if (row.kind == CapStation::LeftFace) {
       rep.put(kLeftRow, {c, fr.deadM.ML[c], fr.G1M.max.ML[c], fr.G1M.min.ML[c], fr.G2.max.ML[c], fr.G2.min.ML[c],
                          fr.G3.max.ML[c], fr.G3.min.ML[c], fr.deadV.VJL[c], fr.G1V.max.VJL[c], fr.G1V.min.VJL[c]});
-    } else if (row.kind == CapRow::RightFace) {
+    } else if (row.kind == CapStation::RightFace) {
       rep.put(kRightRow, {c, fr.deadM.MR[c], fr.G1M.max.MR[c], fr.G1M.min.MR[c], fr.G2.max.MR[c], fr.G2.min.MR[c],
                           fr.G3.max.MR[c], fr.G3.min.MR[c], fr.deadV.VJR[c], fr.G1V.max.VJR[c], fr.G1V.min.VJR[c]});
     } else {
@@ -217,18 +217,30 @@ void write_cap_deck(Store& s, const TableResult& table, float f) {
   h.lines = table.lines;
   put_cap_header(deck, h);
 
+  // Where each record stands on the cap is kept for the readers after the
+  // cap design (its points follow the deck's order).
+  CapStations& kept = s.stations;
+  kept.npoints = 0;
+  auto put = [&](char letter, int number, int sp, int j, int c, const CapPoint& values) {
+    put_cap_point(deck, letter, number, values);
+    if (kept.npoints >= kMaxCapPoints) return;
+    CapDesignPoint& d = kept.pt[++kept.npoints];
+    d = CapDesignPoint{{letter, number >= 10 ? static_cast<char>('0' + number / 10 % 10) : ' ',
+                        static_cast<char>('0' + number % 10)},
+                       sp, j, c};
+  };
   int number = 0;
   for (int sp = 1; sp <= s.NSP; ++sp) {
     if (sp == 1 && s.NCAN == 0) {
-      put_cap_point(deck, 'C', 1, column_values(s, 1, f));
+      put('C', 1, 0, 0, 1, column_values(s, 1, f));
       continue;
     }
     if (sp != 1) number += s.col.P[sp - 1];
     for (int j = 1; j <= s.cap.NLP[sp]; ++j) {
       ++number;
-      put_cap_point(deck, 'P', number, point_values(s, sp, j, f));
+      put('P', number, sp, j, 0, point_values(s, sp, j, f));
     }
-    if (sp <= s.NCOL) put_cap_point(deck, 'C', sp, column_values(s, sp, f));
+    if (sp <= s.NCOL) put('C', sp, 0, 0, sp, column_values(s, sp, f));
   }
 }
 
@@ -415,21 +427,21 @@ void write_footing_deck(Store& s) {
 
 }  // namespace
 
-int cap_rows(const Store& s, CapRow rows[kMaxCapRows]) {
+int cap_rows(const Store& s, CapStation rows[kMaxCapRows]) {
   int n = 0;
   const bool right_cantilever = s.NCAN == 2;
   int number = 0;
   for (int sp = first_span(s); sp <= s.NSP; ++sp) {
     if (sp != 1) {
       const int c = sp - 1;
-      rows[n++] = {CapRow::RightFace, 0, 0, 0, c};
+      rows[n++] = {CapStation::RightFace, 0, 0, 0, c};
       number += s.col.P[c];
     }
     for (int j = 1; j <= s.cap.NLP[sp]; ++j) {
       ++number;
-      rows[n++] = {CapRow::Point, number, sp, j, 0};
+      rows[n++] = {CapStation::Point, number, sp, j, 0};
     }
-    if (!(sp == s.NSP && right_cantilever)) rows[n++] = {CapRow::LeftFace, 0, 0, 0, sp};
+    if (!(sp == s.NSP && right_cantilever)) rows[n++] = {CapStation::LeftFace, 0, 0, 0, sp};
   }
   return n;
 }

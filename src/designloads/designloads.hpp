@@ -11,19 +11,11 @@ namespace bent {
 // The rows of the cap moments and shears table, left to right: for each
 // span its points, with the faces of the columns between them (the right
 // face of the column at a span's left end, the left face at its right end).
-// A point's number skips the column-top values of the load list.
-struct CapRow {
-  enum Kind { Point, LeftFace, RightFace };
-  Kind kind = Point;
-  int number = 0;    // point number (points)
-  int sp = 0, j = 0; // span and point (points)
-  int c = 0;         // column (faces)
-};
-constexpr int kMaxCapRows = kMaxSpan * kMaxPoint + 2 * kMaxCol;
-int cap_rows(const Store& s, CapRow rows[kMaxCapRows]);
+int cap_rows(const Store& s, CapStation rows[kMaxCapRows]);
 
 // Runs once per problem, after the frame analysis and before the design
-// stages.  It leaves in the store: F'C, FC, FY, FS in ksi; under load factor
+// stages.  It leaves in the store the rows of the table and the cap design
+// values (s.stations), F'C, FC, FY, FS in ksi; under load factor
 // design the envelopes (all but the unfactored group I one) times 1.3; the
 // group III substitutes at the cantilevers; with column design MINP, MAXP
 // as ratios and the column combination count at most 25; with footing design

@@ -61,6 +61,10 @@ BandSteel band_steel(float B, float D, int count) {
   b.inBand = std::min(b.inBand, count);
   const int outside = count - b.inBand;
   b.perSide = (outside + 1) / 2;
+  // No bars farther apart than the 18 in the bar choice allows.
+  const float side = 12.0f * (longSide - shortSide) / 2.0f;
+  b.inBand = std::max(b.inBand, static_cast<int>(std::ceil(12.0f * shortSide / 18.0f)));
+  b.perSide = std::max(b.perSide, static_cast<int>(std::ceil(side / 18.0f)));
   b.bandSpacing = 12.0f * shortSide / static_cast<float>(b.inBand);
   if (b.perSide > 0) b.sideSpacing = 12.0f * (longSide - shortSide) / 2.0f / static_cast<float>(b.perSide);
   return b;

@@ -39,7 +39,8 @@ BarChoice choose_bars(float As, float W);
 // The short-direction bars of a footing B x D (ft): of count bars spread
 // over the long side, ceil(2/(beta + 1) count) in a central band as wide as
 // the short side and the rest, rounded up to the same number on each side,
-// outside it; the spacings are the widths over the counts.  Not banded
+// outside it, more where a spacing would exceed 18 in; the spacings are the
+// widths over the counts.  Not banded
 // (banded false) when the plan is square or the layer has fewer than two
 // bars.
 BandSteel band_steel(float B, float D, int count);

@@ -1,7 +1,11 @@
 #include "frame/case_log.hpp"
 
 #include <cmath>
+#include <algorithm>
 #include <cstring>
+#include <string>
+
+#include "frame/forces_report.hpp"
 
 namespace bent {
 
@@ -67,6 +71,13 @@ void log_case(Store& s, ForcesBlock kind, std::string_view text, int group, int 
   rec.residual = {rec.sum.V - rec.load.V, rec.sum.H - rec.load.H, rec.sum.HL - rec.load.HL};
   rec.scale = {rec.scale.V + std::fabs(rec.load.V), rec.scale.H + std::fabs(rec.load.H),
                rec.scale.HL + std::fabs(rec.load.HL)};
+  rec.unexplained.V = residual_unexplained(rec.residual.V, rec.scale.V);
+  rec.unexplained.H = residual_unexplained(rec.residual.H, rec.scale.H);
+  rec.unexplained.HL = residual_unexplained(rec.residual.HL, rec.scale.HL);
+  const std::string title = case_name(kind, text, group, n, m);
+  const size_t chars = std::min(title.size(), sizeof rec.name - 1);
+  std::memcpy(rec.name, title.data(), chars);
+  rec.name[chars] = '\0';
 }
 
 bool residual_unexplained(float residual, float scale) {

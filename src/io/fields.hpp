@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "io/record_sink.hpp"
+
 namespace bent {
 
 // One value handed to a layout writer.
@@ -54,16 +56,6 @@ class Vals {
  private:
   Val items_[kCapacity] = {};
   int n_ = 0;
-};
-
-// Receives the records a layout writer produces, each starting with its
-// carriage-control character (an empty record has none).
-class RecordSink {
- public:
-  virtual void record(std::string_view rec) = 0;
-
- protected:
-  ~RecordSink() = default;
 };
 
 // Collects records in memory (design decks, tests).

@@ -88,6 +88,27 @@ bool joints_ok(const Store& s, Report& rep) {
   return true;
 }
 
+// Positions along the cap from the centre line of column 1: the columns at
+// the sums of the interior span lengths; interior points lie XP from the
+// right end of their span, cantilever points XP from their column.
+void cap_positions(Store& s) {
+  float x = 0.0f;
+  for (int c = 1; c <= s.NCOL; ++c) {
+    if (c > 1) x = x + s.cap.L[c];
+    s.colp.X[c] = x;
+  }
+  for (int sp = 1; sp <= s.NSP; ++sp)
+    for (int j = 1; j <= s.cap.NLP[sp]; ++j) {
+      const float xp = s.capp.XP[sp][j];
+      if (sp == 1)
+        s.capp.X[sp][j] = -xp;
+      else if (sp == s.NCOL + 1)
+        s.capp.X[sp][j] = s.colp.X[s.NCOL] + xp;
+      else
+        s.capp.X[sp][j] = s.colp.X[sp] - xp;
+    }
+}
+
 }  // namespace
 
 bool member_properties(Store& s, Report& rep) {
@@ -104,6 +125,7 @@ bool member_properties(Store& s, Report& rep) {
   for (int sp = 2; sp <= s.NCOL; ++sp)
     if (!span_ok(s, rep, sp)) return false;
   if (s.NCAN > 1 && !span_ok(s, rep, s.NCOL + 1)) return false;
+  cap_positions(s);
 
   for (int c = 1; c <= s.NCOL; ++c) {
     column_properties(s, c);

@@ -236,20 +236,19 @@ bool check_companion_names(const std::string& input, const std::string& report, 
   return true;
 }
 
-bool write_companion(const std::string& name, const std::string& text, std::string_view what, std::ostream& err) {
+std::FILE* open_companion(const std::string& name, int& why) {
   std::FILE* f = open_file(name, "wb");
-  bool ok = f != nullptr;
-  int why = errno;
-  if (ok && std::fwrite(text.data(), 1, text.size(), f) != text.size()) {
-    ok = false;
-    why = errno;
-  }
-  if (f != nullptr && std::fclose(f) != 0 && ok) {
-    ok = false;
-    why = errno;
-  }
-  if (!ok) err << "bentdesign: cannot write " << what << " file " << in_quotes(name) << ": " << std::strerror(why) << "\n";
-  return ok;
+  why = f == nullptr ? (errno != 0 ? errno : EIO) : 0;
+  return f;
+}
+
+bool close_companion(std::FILE* f, const std::string& name, int why, std::string_view what, std::ostream& err) {
+  if (f != nullptr && std::fclose(f) != 0 && why == 0) why = errno != 0 ? errno : EIO;
+  if (why == 0) return true;
+  err << "bentdesign: cannot write " << what << " file " << in_quotes(name) << ": " << std::strerror(why) << "\n";
+  std::error_code ec;
+  if (f != nullptr && fs::is_regular_file(fs::path(name), ec)) fs::remove(fs::path(name), ec);
+  return false;
 }
 
 const char* usage_text() {

@@ -51,9 +51,16 @@ bool parse_arguments(const std::vector<std::string>& args, std::vector<std::stri
 bool check_companion_names(const std::string& input, const std::string& report, const CompanionNames& comp,
                            std::ostream& err);
 
-// Writes a companion file whole.  On failure writes a message naming it with
-// the system's reason and returns false.
-bool write_companion(const std::string& name, const std::string& text, std::string_view what, std::ostream& err);
+// Opens a companion file, written as the run goes; nullptr when it cannot be
+// opened, with the system's errno in `why`.
+std::FILE* open_companion(const std::string& name, int& why);
+
+// Closes a companion file (f may be nullptr when it could not be opened).
+// When it could not be opened or written (`why`, the errno of the first
+// failure, not 0) or closed, writes a message naming it with the system's
+// reason, removes what was written of it (a regular file only: a page or a
+// data file cut short must not pass for a whole one) and returns false.
+bool close_companion(std::FILE* f, const std::string& name, int why, std::string_view what, std::ostream& err);
 
 // A name line as typed, without trailing blanks (a carriage return before
 // the line end is not part of it).  The dialogue refuses a name longer than

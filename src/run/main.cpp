@@ -46,9 +46,14 @@ int main(int argc, char** argv) {
   if (!bent::open_run_files(std::cin, std::cout, std::cerr, names, files, status)) return status;
 
   bent::RunStamp stamp = bent::run_stamp_now();
+  // The companions are written as the problems finish; one that cannot be
+  // opened or written fails the run at its end but leaves the report as it is.
+  int pageWhy = 0, dataWhy = 0;
+  std::FILE* page = comp.page.empty() ? nullptr : bent::open_companion(comp.page, pageWhy);
+  std::FILE* data = comp.data.empty() ? nullptr : bent::open_companion(comp.data, dataWhy);
   const bool companions = !comp.page.empty() || !comp.data.empty();
-  bent::Companions watch(*store, !comp.page.empty(), !comp.data.empty(), files.inputName, stamp.RUNDATE,
-                         stamp.RUNTIME);
+  bent::Companions watch(*store, page, data, files.inputName, {stamp.RUNDATE, stamp.RUNTIME, stamp.ISO},
+                         page != nullptr, data != nullptr);
   {
     bent::Report rep(files.report, files.reportName);
     if (companions) rep.watch(&watch);
@@ -56,15 +61,18 @@ int main(int argc, char** argv) {
     status = bent::run_problems(*store, rep, cards, stamp.RUNDATE, stamp.RUNTIME, std::cerr,
                                 companions ? &watch : nullptr);
   }
+  watch.finish();
   std::fclose(files.input);
   if (std::fclose(files.report) != 0 && status == 0) {
     std::cerr << "bentdesign: cannot finish report file \"" << bent::visible_text(files.reportName)
               << "\": " << std::strerror(errno) << "\n";
     status = 1;
   }
-  // The companions follow the complete report; one that cannot be written
-  // fails the run but leaves the report as it is.
-  if (!comp.page.empty() && !bent::write_companion(comp.page, watch.page_text(), "page", std::cerr)) status = 1;
-  if (!comp.data.empty() && !bent::write_companion(comp.data, watch.data_text(), "data", std::cerr)) status = 1;
+  if (!comp.page.empty() &&
+      !bent::close_companion(page, comp.page, pageWhy != 0 ? pageWhy : watch.page_error(), "page", std::cerr))
+    status = 1;
+  if (!comp.data.empty() &&
+      !bent::close_companion(data, comp.data, dataWhy != 0 ? dataWhy : watch.data_error(), "data", std::cerr))
+    status = 1;
   return status;
 }

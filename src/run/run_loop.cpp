@@ -1,5 +1,7 @@
 #include "run/run_loop.hpp"
 
+#include <cstdio>
+
 #include "cap/cap.hpp"
 #include "column/column.hpp"
 #include "designloads/designloads.hpp"
@@ -17,6 +19,12 @@ RunStamp run_stamp(const std::tm& t) {
   RunStamp st;
   st.RUNDATE = format_record("(I2.2,'-',A3,'-',I2.2)", {t.tm_mday, months[month], (t.tm_year + 1900) % 100});
   st.RUNTIME = format_record("(I2.2,':',I2.2,':',I2.2)", {t.tm_hour, t.tm_min, t.tm_sec});
+  const long offset = t.tm_gmtoff / 60;  // minutes east of UTC
+  const long hours = (offset < 0 ? -offset : offset) / 60, minutes = (offset < 0 ? -offset : offset) % 60;
+  char iso[64];
+  std::snprintf(iso, sizeof iso, "%04d-%02d-%02dT%02d:%02d:%02d%c%02ld:%02ld", t.tm_year + 1900, month + 1,
+                t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, offset < 0 ? '-' : '+', hours, minutes);
+  st.ISO = iso;
   return st;
 }
 

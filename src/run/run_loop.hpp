@@ -15,10 +15,13 @@
 namespace bent {
 
 // Date and time of the run, taken once from the local clock: RUNDATE as
-// dd-MMM-yy (upper-case English month), RUNTIME as hh:mm:ss.
+// dd-MMM-yy (upper-case English month), RUNTIME as hh:mm:ss, and both as an
+// ISO 8601 date-time with the local offset from UTC
+// ("2024-03-05T14:07:09+01:00").
 struct RunStamp {
   std::string RUNDATE;
   std::string RUNTIME;
+  std::string ISO;
 };
 RunStamp run_stamp(const std::tm& local);
 RunStamp run_stamp_now();

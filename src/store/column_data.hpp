@@ -11,6 +11,7 @@
 // in kip-feet.
 #pragma once
 
+#include "store/frame_data.hpp"
 #include "store/limits.hpp"
 
 namespace bent {
@@ -74,6 +75,8 @@ struct ColumnLoadRow {
   float P = 0, MT = 0, ML = 0;    // axial load, transverse and longitudinal moments
   float Pu = 0, MTu = 0, MLu = 0; // capacity on the load's line (without AOS)
   float ratio = 0;                // capacity over load (without AOS)
+  ComboTag tag;                   // the combination (group, live load, wind, flags)
+  float PF = 0, MTF = 0, MLF = 0; // its factored loads before magnification, signed
 };
 
 struct ColumnSectionData {
@@ -96,6 +99,7 @@ struct ColumnSectionData {
   // for spiral and round sections.  The design's capacities are not cut at
   // it; a load above it is a warning for the engineer.
   float PMAX = 0;
+  bool cut = false;  // --strict: the capacities were cut at PMAX
 
   // Results as the report prints them: bars and bar numbers per face 1 .. 4
   // (14 and 18 for the two largest bars, 0 on a face without bars).

@@ -101,6 +101,12 @@ struct CaseRecord {
   AppliedLoads sum;       // sums of RF, V and VL over the columns
   AppliedLoads residual;  // sum - load
   AppliedLoads scale;     // what the residual is measured against
+  // Whether a residual is more than single-precision rounding of the case's
+  // figures explains, per direction.
+  struct {
+    bool V = false, H = false, HL = false;
+  } unexplained;
+  char name[24] = {};  // the block's title as printed, trailing blanks dropped, NUL-terminated
 };
 struct CaseLog {
   int count = 0;

@@ -26,6 +26,9 @@ struct CapProps {
   float MDP[kMaxSpan + 1][kMaxPoint + 1] = {};
   float DPT[kMaxSpan + 1][kMaxPoint + 1] = {};   // cap depth and width at the point
   float BPT[kMaxSpan + 1][kMaxPoint + 1] = {};
+  // Position of the point along the cap: feet from the centre line of
+  // column 1, to the right positive (the left cantilever's points negative).
+  float X[kMaxSpan + 1][kMaxPoint + 1] = {};
 };
 
 // Per column c (1 .. NCOL).
@@ -78,6 +81,8 @@ struct ColumnProps {
   // Minimum eccentricities, feet: [c][1] top in the bent plane, [c][2] top
   // longitudinal, [c][3] bottom in the bent plane, [c][4] bottom longitudinal.
   float EMIN[kMaxCol + 1][5] = {};
+  // Position of the column's centre line at the cap: feet from column 1.
+  float X[kMaxCol + 1] = {};
 };
 
 }  // namespace bent

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "store/cap_data.hpp"
+#include "store/cap_stations.hpp"
 #include "store/column_data.hpp"
 #include "store/deck_data.hpp"
 #include "store/footing_data.hpp"
@@ -152,6 +153,9 @@ struct Store {
 
   // Frame analysis: state, saved sets, envelopes, critical lists.
   FrameData fr;
+
+  // The cap as the design-load stage laid it out: table rows and design values.
+  CapStations stations;
 
   // Design card deck.
   DesignDecks decks;

@@ -1,6 +1,6 @@
 // Cap design cases: one face designed by the service load and by the load
-// factor method, the cracked-section steel stress, a whole cap point, and
-// the stirrups of one side.  Each case feeds the cap mechanics the design
+// factor method, the cracked-section steel stress, a whole cap point, the
+// stirrups of one side, and a face designed for crack control (--strict).  Each case feeds the cap mechanics the design
 // constants a cap deck would give, in the stage's units (inches, psi,
 // pound-inches, pounds).
 #include <cmath>
@@ -169,6 +169,83 @@ void run_cap_stirrups(CaseRun& run) {
   const int st_d = stirrups("Vu_d", sd);
   run.program_word("d.status", st_d == kRetryDeeper ? "too-small" : std::to_string(st_d));
   run.program("d.Vs_max", k.vsMax * b * d);
+}
+
+namespace {
+
+// Crack control and fatigue ratios of a face with N bars of area Ab and
+// diameter db in one layer (at most six), worked in double precision: the
+// cracked transformed section with the compression steel Asc at dc (n - 1)
+// and the bars at DTS from the tension face (n), under the service moments
+// Smax and Smin (lb-in); the allowable Z / (DTS A)^(1/3), A = 2 DTS b / N,
+// at most 0.6 fy.
+struct Ratios {
+  double FSFZ = 0, FSFF = 0;
+};
+Ratios service_ratios(double b, double h, double n, double Asc, double dc, int N, double Ab, double DTS, double Smax,
+                      double Smin, double Z, double fy) {
+  const double d = h - DTS, As = N * Ab;
+  const double S = (n - 1) * Asc + n * As;
+  const double x = (std::sqrt(S * S + 2 * b * ((n - 1) * Asc * dc + n * As * d)) - S) / b;
+  const double I = b * x * x * x / 3 + (n - 1) * Asc * (x - dc) * (x - dc) + n * As * (d - x) * (d - x);
+  const double st = n * (d - x) / I;
+  const double fmax = st * Smax, fmin = st * Smin;
+  const double fsa = std::fmin(Z / std::cbrt(DTS * 2 * DTS * b / N), 0.6 * fy);
+  return {fmax / fsa, (fmax - fmin) / (23400 - fmin / 3)};
+}
+
+}  // namespace
+
+void run_cap_crack_control(CaseRun& run) {
+  CapHeader h = header(run);
+  h.Z = static_cast<float>(run.in("Z"));
+  CapConstants k = cap_constants(h, 'L');
+  k.strict = true;
+  CapPoint p;
+  p.label[0] = 'P';
+  p.label[2] = '1';
+  p.MNEG = static_cast<float>(run.in("Mu"));
+  p.UNEG = static_cast<float>(run.in("Ms"));
+  p.UPOS = p.UNEG / 3.0f;
+  p.width = static_cast<float>(run.in("b") / 12.0);
+  p.depth = static_cast<float>(run.in("h") / 12.0);
+  const CapPointResult r = design_point(k, p);
+  if (!r.designed || r.increments != 0) run.error("the cap point was not designed at its depth");
+
+  // The reference: the least count of one layer whose ratios are both at
+  // most 1.0, from the case's own figures.
+  const double b = run.in("b"), hh = run.in("h"), n = run.in("n"), fy = run.in("fy");
+  const double Ab = bar_area(static_cast<int>(run.in("MAINSZ")));
+  const double Asc = run.in("MINNO") * bar_area(static_cast<int>(run.in("MINSZ")));
+  const double cover = run.in("TOPCL") + bar_diameter(static_cast<int>(run.in("STRSZ")));
+  const double DTS = cover + bar_diameter(static_cast<int>(run.in("MINSZ"))) / 2;
+  const double dc = run.in("BOTCL") + bar_diameter(static_cast<int>(run.in("STRSZ"))) +
+                    bar_diameter(static_cast<int>(run.in("MINSZ"))) / 2;
+  const double Smax = 12000 * std::fabs(run.in("Ms")), Smin = Smax / 3;
+  int N = 1;
+  Ratios at;
+  for (; N <= 6; ++N) {
+    at = service_ratios(b, hh, n, Asc, dc, N, Ab, DTS, Smax, Smin, 1000 * run.in("Z"), fy);
+    if (at.FSFZ <= 1 && at.FSFF <= 1) break;
+  }
+  run.program("bars", r.NBR[0], N);
+  run.program("FSFZ", r.FSFZ, at.FSFZ);
+  run.program("FSFF", r.FSFF, at.FSFF);
+
+  // A larger moment and Z: four bars, whose allowable by the formula
+  // exceeds 0.6 fy, which governs.
+  h.Z = static_cast<float>(run.in("Z_cap"));
+  k = cap_constants(h, 'L');
+  k.strict = true;
+  p.MNEG = static_cast<float>(run.in("Mu_cap"));
+  p.UNEG = static_cast<float>(run.in("Ms_cap"));
+  p.UPOS = p.UNEG / 3.0f;
+  const CapPointResult c = design_point(k, p);
+  if (!c.designed) run.error("the cap point with the larger Z was not designed");
+  const double Scap = 12000 * std::fabs(run.in("Ms_cap"));
+  const Ratios capped =
+      service_ratios(b, hh, n, Asc, dc, c.NBR[0], Ab, DTS, Scap, Scap / 3, 1000 * run.in("Z_cap"), fy);
+  run.program("FSFZ_cap", c.FSFZ, capped.FSFZ);
 }
 
 }  // namespace bent::verify

@@ -14,10 +14,12 @@ void run_cap_service_face(CaseRun& run);          // B1
 void run_cap_service_compression(CaseRun& run);   // B2
 void run_cap_load_factor_face(CaseRun& run);      // B3
 void run_cap_stirrups(CaseRun& run);              // B5
+void run_cap_crack_control(CaseRun& run);         // S1 (--strict)
 
 // Column capacity (column stage).
 void run_column_tied_capacity(CaseRun& run);      // C1
 void run_column_balanced_point(CaseRun& run);     // CB1
+void run_column_plateau(CaseRun& run);            // CP1 (--strict)
 
 // Footings.
 void run_spread_footing_sections(CaseRun& run);   // F1

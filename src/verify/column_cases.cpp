@@ -11,6 +11,7 @@
 #include "column/capacity.hpp"
 #include "column/column.hpp"
 #include "column/layout.hpp"
+#include "column/search.hpp"
 #include "column/section.hpp"
 #include "store/bars.hpp"
 #include "verify/cases.hpp"
@@ -217,6 +218,44 @@ void run_column_balanced_point(CaseRun& run) {
   run.program("Mb", p.MX, phic * Mn / 12.0);
   const ColumnCurvePoint q = column_capacity_at(*t->rec, column::kAxisT, static_cast<float>(phic * Pn));
   run.program("Mb_at_load", q.MT, phic * Mn / 12.0);
+}
+
+void run_column_plateau(CaseRun& run) {
+  // Tied: the case's section with ten #8 bars, investigated with its
+  // capacities cut at 0.80 phiP0.
+  auto t = tied_case(run);
+  column::Section& s = *t->sec;
+  const double P = run.in("P");
+  auto concentric = [&](column::Section& sec, float plateau) {
+    sec.plateau = plateau;
+    sec.bend = 1;
+    sec.nrows = 1;
+    sec.rows[1] = column::LoadRow{};
+    sec.rows[1].P = static_cast<float>(P);
+    sec.rows[1].AOS = 1.0f;
+    column::investigate(sec);
+    if (sec.searchLimit) run.error("a capacity search reached its limit");
+    return sec.rows[1].Pu;
+  };
+  const double fpc = run.in("fpc"), fy = run.in("fy"), Ag = run.in("b") * run.in("h");
+  const double Ab = bar_area(static_cast<int>(run.in("size")));
+  const double AsT = 2 * (run.in("nB") + run.in("nD")) * Ab;
+  run.program("Pu_tied", concentric(s, 0.80f), 0.80 * run.in("phic") * (0.85 * fpc * (Ag - AsT) + fy * AsT));
+
+  // Spiral: bars on a circle in the same outline, phi 0.75, cut at 0.85 phiP0.
+  s.type = column::kSpiral;
+  s.phic = static_cast<float>(run.in("phic_s"));
+  const int nS = static_cast<int>(run.in("n_spiral"));
+  // Given bars on a circle whose bar centres lie `centre` inside the
+  // shorter side, laid out as the stage lays out an investigation's bars.
+  s.mode = 1;
+  s.total = nS;
+  s.size = static_cast<int>(run.in("size"));
+  s.cover[1] = static_cast<float>(run.in("centre")) - bar_diameter(s.size) / 2.0f;
+  if (!(column::lay_out_given_bars(s) > 0.0f))
+    run.error("the spiral bars were not laid out");
+  const double AsS = nS * Ab;
+  run.program("Pu_spiral", concentric(s, 0.85f), 0.85 * run.in("phic_s") * (0.85 * fpc * (Ag - AsS) + fy * AsS));
 }
 
 }  // namespace bent::verify

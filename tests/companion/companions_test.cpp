@@ -58,6 +58,13 @@ ProgramRun run_example(const TempDir& dir, const std::string& deck, const std::s
   return run_deck(dir, fs::path(BENT_EXAMPLES_DIR) / (deck + ".dat"), options);
 }
 
+// The problem number of a problem of the data file as the report prints it
+// (a whole number, or the text of columns 5-8 when they hold none).
+std::string number_text(const json& problem) {
+  const json& n = problem["number"];
+  return n.is_number() ? std::to_string(n.get<int>()) : n.get<std::string>();
+}
+
 // The value the report prints with three decimals equals the data file's,
 // to those decimals.
 void expect_printed(double printed, const json& v, const std::string& what) {
@@ -74,7 +81,10 @@ TEST_P(ExampleCompanions, DataAgreesWithTheReport) {
   const ProgramRun r = run_example(dir, GetParam(), "--json data.json");
   ASSERT_EQ(r.status, 0) << r.err;
   const json doc = json::parse(r.data);
-  EXPECT_EQ(doc["format"], "bentdesign-results/1");
+  EXPECT_EQ(doc["format"], "bentdesign-results/2");
+  EXPECT_TRUE(std::regex_match(doc["run"].get<std::string>(),
+                               std::regex(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}[+-]\d{2}:\d{2})")))
+      << doc["run"];
   const auto lines = testing::report_lines(r.report);
   const auto blocks = testing::forces_blocks(lines);
 
@@ -106,7 +116,7 @@ TEST_P(ExampleCompanions, DataAgreesWithTheReport) {
     if (p.contains("cap"))
       for (const json& row : p["cap"]["envelopes"]) rows.push_back(row);
   size_t k = 0;
-  const char* const moments[] = {"D.L.TOT.", "G1 MAX.+", "G1 MAX.-", "G2 MAX.+", "G2 MAX.-", "G3 MAX.+", "G3 MAX.-"};
+  const char* const moments[] = {"DL_TOT", "G1_POS", "G1_NEG", "G2_POS", "G2_NEG", "G3_POS", "G3_NEG"};
   int checked = 0;
   bool inTable = false;  // between the CAP MOMENTS AND SHEARS heading and the next table's
   for (const auto& l : lines) {
@@ -148,7 +158,7 @@ TEST_P(ExampleCompanions, DesignResultsAgreeWithTheReport) {
     if (t.find("PROB. NO. ") != std::string::npos) {
       std::string n = t.substr(t.find("PROB. NO. ") + 10, 4);
       n.erase(0, n.find_first_not_of(' '));
-      for (problem = 0; problem < doc["problems"].size() && doc["problems"][problem]["number"] != n; ++problem) {
+      for (problem = 0; problem < doc["problems"].size() && number_text(doc["problems"][problem]) != n; ++problem) {
       }
       table.clear();
       continue;
@@ -166,13 +176,17 @@ TEST_P(ExampleCompanions, DesignResultsAgreeWithTheReport) {
         if (x["label"] == t.substr(0, 3)) pt = &x;
       ASSERT_NE(pt, nullptr) << t;
       const std::string where = "cap " + t.substr(0, 3);
-      expect_printed(real(t, 3, 10), (*pt)["M+ UNF."], where);
-      expect_printed(real(t, 13, 10), (*pt)["M- UNF."], where);
+      expect_printed(real(t, 3, 10), (*pt)["UPOS"], where);
+      expect_printed(real(t, 13, 10), (*pt)["UNEG"], where);
       // AS (F7.2) and the bar count (I3) of the top face, then the bottom.
       EXPECT_NEAR(real(t, 23, 7), (*pt)["top"]["AS"].get<double>(), 0.005 + 1e-6) << where;
-      EXPECT_EQ(whole(t, 30, 3), (*pt)["top"]["bars"].get<int>()) << where;
+      EXPECT_EQ(whole(t, 30, 3), (*pt)["top"]["NO"].get<int>()) << where;
       EXPECT_NEAR(real(t, 39, 7), (*pt)["bottom"]["AS"].get<double>(), 0.005 + 1e-6) << where;
-      EXPECT_EQ(whole(t, 46, 3), (*pt)["bottom"]["bars"].get<int>()) << where;
+      EXPECT_EQ(whole(t, 46, 3), (*pt)["bottom"]["NO"].get<int>()) << where;
+      // The total depth D, printed in inches (F7.2), is in feet in the data file.
+      if ((*pt)["designed"].get<bool>()) {
+        EXPECT_NEAR(real(t, 99, 7), 12.0 * (*pt)["D"].get<double>(), 0.005 + 1e-4) << where;
+      }
       ++capRows;
     }
     if (table == "CRITICAL COLUMN LOADS" && t.size() > 120 && std::isdigit(static_cast<unsigned char>(t[1]))) {
@@ -180,12 +194,16 @@ TEST_P(ExampleCompanions, DesignResultsAgreeWithTheReport) {
       const std::string end = t.substr(4, 1) == "T" ? "top" : "bottom";
       for (const json& sec : p["column_design"]["sections"]) {
         if (sec["column"] != c || sec["section"] != end) continue;
-        // PM, MTM, MLM, PU, MTU, MLU (F7.1, F8.1 ...) and PU/PM (F7.3).
+        // The governing load: PM, MTM, MLM, PU, MTU, MLU (F7.1, F8.1 ...)
+        // and PU/PM (F7.3).
+        const json* gov = nullptr;
+        for (const json& row : sec["loads"])
+          if (row.value("governing", false)) gov = &row;
+        ASSERT_NE(gov, nullptr) << t;
         const size_t at[] = {52, 60, 68, 76, 84, 92};
         const char* names[] = {"PM", "MTM", "MLM", "PU", "MTU", "MLU"};
-        for (int i = 0; i < 6; ++i)
-          EXPECT_NEAR(real(t, at[i], 8), sec["governing"][names[i]].get<double>(), 0.05 + 1e-6) << t;
-        EXPECT_NEAR(real(t, 100, 7), sec["governing"]["PU/PM"].get<double>(), 0.0005 + 1e-6) << t;
+        for (int i = 0; i < 6; ++i) EXPECT_NEAR(real(t, at[i], 8), (*gov)[names[i]].get<double>(), 0.05 + 1e-6) << t;
+        EXPECT_NEAR(real(t, 100, 7), (*gov)["PUPM"].get<double>(), 0.0005 + 1e-6) << t;
         ++loadRows;
       }
     }
@@ -195,8 +213,8 @@ TEST_P(ExampleCompanions, DesignResultsAgreeWithTheReport) {
       for (const json& sec : p["column_design"]["sections"]) {
         if (sec["column"] != c || sec["section"] != end) continue;
         for (int f = 0; f < 4; ++f) {
-          EXPECT_EQ(whole(t, 7 + 10 * f, 3), sec["faces"][f]["bars"].get<int>()) << t;
-          EXPECT_EQ(whole(t, 12 + 10 * f, 3), sec["faces"][f]["size"].get<int>()) << t;
+          EXPECT_EQ(whole(t, 7 + 10 * f, 3), sec["faces"][f]["NO"].get<int>()) << t;
+          EXPECT_EQ(whole(t, 12 + 10 * f, 3), sec["faces"][f]["SIZE"].get<int>()) << t;
         }
         EXPECT_NEAR(real(t, 45, 7), sec["AS"].get<double>(), 0.005 + 1e-6) << t;
         EXPECT_NEAR(real(t, 52, 7), sec["PS"].get<double>(), 0.0005 + 1e-6) << t;
@@ -212,12 +230,12 @@ TEST_P(ExampleCompanions, DesignResultsAgreeWithTheReport) {
       ASSERT_NE(f, nullptr) << head;
       const char* names[] = {"B", "D", "T"};
       for (int i = 0; i < 3; ++i) expect_printed(real(t, i == 0 ? 0 : 6 + 8 * (i - 1), i == 0 ? 6 : 8), (*f)[names[i]], t);
-      expect_printed(real(t, 22, 7), (*f)["P1/PA"], t);
+      expect_printed(real(t, 22, 7), (*f)["P1PA"], t);
       const std::string b = lines[k + 1].text;
-      EXPECT_EQ(whole(t, 35, 4), (*f)["bars"]["top"]["count"].get<int>()) << t;
-      EXPECT_EQ(whole(b, 35, 4), (*f)["bars"]["bottom"]["count"].get<int>()) << b;
-      EXPECT_NEAR(real(t, 45, 6), (*f)["bars"]["top"]["spacing"].get<double>(), 0.0005 + 1e-6) << t;
-      EXPECT_NEAR(real(b, 45, 6), (*f)["bars"]["bottom"]["spacing"].get<double>(), 0.0005 + 1e-6) << b;
+      EXPECT_EQ(whole(t, 35, 4), (*f)["bars"]["top"]["NO"].get<int>()) << t;
+      EXPECT_EQ(whole(b, 35, 4), (*f)["bars"]["bottom"]["NO"].get<int>()) << b;
+      EXPECT_NEAR(real(t, 45, 6), (*f)["bars"]["top"]["SPAC"].get<double>(), 0.0005 + 1e-6) << t;
+      EXPECT_NEAR(real(b, 45, 6), (*f)["bars"]["bottom"]["SPAC"].get<double>(), 0.0005 + 1e-6) << b;
       ++footingRows;
     }
   }
@@ -251,7 +269,7 @@ TEST_P(ExampleCompanions, EveryProblemIsThereWithItsErrors) {
   std::vector<std::string> dataErrors;
   for (size_t k = 0; k < numbers.size(); ++k) {
     const json& p = doc["problems"][k];
-    EXPECT_EQ(p["number"], numbers[k]);
+    EXPECT_EQ(number_text(p), numbers[k]);
     for (const json& m : p["messages"])
       if (m["member"]["type"] == "problem" && m["printed"] == true) dataErrors.push_back(m["text"].get<std::string>());
     if (p["status"] == "rejected") {
@@ -273,6 +291,51 @@ TEST_P(ExampleCompanions, EveryProblemIsThereWithItsErrors) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Decks, ExampleCompanions, ::testing::Values("bent3", "multi"));
+
+// A card that is not a header card after the last problem is read as a
+// header card without its deck mark: the report's error line stands for a
+// rejected problem of its own, and the problem before it stays completed.
+// Blank lines after the last problem end the input quietly.
+TEST(DataFile, AnErrorLineOutsideAProblemIsARejectedProblem) {
+  TempDir src, dir;
+  std::ofstream(src / "deck.dat") << slurp(fs::path(BENT_EXAMPLES_DIR) / "bent3.dat") << "JUNK  12\n";
+  const ProgramRun r = run_deck(dir, src / "deck.dat", "--json data.json --html page.html");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.report.find("ERROR PROBLEM NUMBER   12, LINE JUNK, *B03"), std::string::npos);
+  const json doc = json::parse(r.data);
+  ASSERT_EQ(doc["problems"].size(), 2u);
+  EXPECT_EQ(doc["problems"][0]["status"], "completed");
+  EXPECT_EQ(doc["problems"][1]["status"], "rejected");
+  EXPECT_EQ(doc["problems"][1]["number"], 12);
+  EXPECT_EQ(doc["problems"][1]["messages"][0]["text"], "ERROR PROBLEM NUMBER   12, LINE JUNK, *B03");
+  EXPECT_NE(r.page.find("2 problems: 1 completed, 0 failed, 0 stopped, 1 rejected."), std::string::npos);
+
+  std::ofstream(src / "blank.dat") << slurp(fs::path(BENT_EXAMPLES_DIR) / "bent3.dat") << "\n\n";
+  const ProgramRun b = run_deck(dir, src / "blank.dat", "--json data.json --html page.html");
+  ASSERT_EQ(b.status, 0) << b.err;
+  EXPECT_EQ(b.report.find("ERROR PROBLEM NUMBER"), std::string::npos);
+  EXPECT_EQ(json::parse(b.data)["problems"].size(), 1u);
+}
+
+// One unit per kind of quantity: the design stresses punched in psi are in
+// ksi like every stress (bent3: F'C 4000, FC blank so 0.4 F'C = 1600, FY
+// 60000, FS 24000 psi), the skew 15-30-00 is 15.5 degrees, the radius of
+// gyration the report prints in inches (RGTB 10.7) is in feet.
+TEST(DataFile, OneUnitPerKindOfQuantity) {
+  TempDir dir;
+  const ProgramRun r = run_example(dir, "bent3", "--json data.json");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const json p = json::parse(r.data)["problems"][0];
+  const json& d = p["input"]["design_data"];
+  EXPECT_DOUBLE_EQ(d["FPC"].get<double>(), 4.0);
+  EXPECT_NEAR(d["FC"].get<double>(), 1.6, 1e-6);
+  EXPECT_DOUBLE_EQ(d["FY"].get<double>(), 60.0);
+  EXPECT_DOUBLE_EQ(d["FS"].get<double>(), 24.0);
+  EXPECT_DOUBLE_EQ(d["SKEW"].get<double>(), 15.5);
+  EXPECT_NEAR(12.0 * p["member_properties"]["columns"][0]["RGTB"].get<double>(), 10.7, 0.05);
+  EXPECT_TRUE(p["number"].is_number_integer());
+  EXPECT_FALSE(p.contains("completed"));  // the status says it
+}
 
 // ---------------------------------------------------------------------------
 // Failures and warnings: every such line the report prints is one message of
@@ -353,9 +416,6 @@ TEST_P(FailureMessages, EveryFailureLineReachesTheDataFileAndThePage) {
     if (failed) {
       EXPECT_NE(p["status"], "completed") << p["number"];
     }
-    if (p["status"] == "completed") {
-      EXPECT_TRUE(p["completed"].get<bool>());
-    }
   }
   EXPECT_EQ(r.data.find("null"), std::string::npos);
 }
@@ -380,10 +440,10 @@ TEST(NonFiniteCapacity, NoSectionIsDesignedUnderLoadsNoSectionCarries) {
     for (const json& sec : p["column_design"]["sections"]) {
       bool beyond = false;
       for (const json& row : sec["loads"])
-        for (const char* k : {"P", "MT", "ML"}) beyond = beyond || std::fabs(row[k].get<double>()) > 1e30;
+        for (const char* k : {"PM", "MTM", "MLM"}) beyond = beyond || std::fabs(row[k].get<double>()) > 1e30;
       if (!beyond) continue;
       ++huge;
-      EXPECT_EQ(sec["status"], "unstable or no design possible") << sec["column"] << sec["section"];
+      EXPECT_EQ(sec["status"], "unstable") << sec["column"] << sec["section"];
       const std::string line = "COLUMN" + std::string(sec["column"].get<int>() < 10 ? " " : "") +
                                std::to_string(sec["column"].get<int>()) + " " +
                                (sec["section"] == "top" ? "T" : "B") + " UNSTABLE OR NO DESIGN POSSIBLE";
@@ -433,8 +493,7 @@ TEST(BarsThatDoNotFit, AreReportedAndFailTheFooting) {
     const json& p = doc["problems"][0];
     EXPECT_EQ(p["status"], "failed");
     for (const json& f : p["footing_design"]["footings"]) EXPECT_EQ(f["status"], "failed") << f["footing"];
-    for (const json& d : p["checks"]["design_ratios"])
-      EXPECT_EQ(d["where"].get<std::string>().find("footing"), std::string::npos) << d;
+    for (const json& d : p["design_ratios"]) EXPECT_NE(d["member"]["type"], "footing") << d;
     EXPECT_NE(r.page.find("DO NOT FIT AT THE MINIMUM CLEAR SPACING"), std::string::npos);
   }
 }
@@ -447,6 +506,81 @@ INSTANTIATE_TEST_SUITE_P(AllDecks, FailureMessages, ::testing::ValuesIn(every_de
                            return n;
                          });
 
+
+// ---------------------------------------------------------------------------
+// The data file against its JSON Schema (schema/bentdesign-results-2.schema.json,
+// draft 2020-12), with the validator of python3-jsonschema: every example and
+// test deck, and a document the schema must refuse, so that the check is seen
+// to bite.
+
+// Validates each file; returns "" when all are valid, else the validator's
+// complaints.
+std::string validate(const TempDir& dir, const std::vector<std::string>& files) {
+  std::ofstream script(dir / "validate.py");
+  script << "import json, sys, jsonschema\n"
+            "schema = json.load(open(sys.argv[1]))\n"
+            "jsonschema.Draft202012Validator.check_schema(schema)\n"
+            "v = jsonschema.Draft202012Validator(schema, format_checker=jsonschema.FormatChecker())\n"
+            "for f in sys.argv[2:]:\n"
+            "    for e in v.iter_errors(json.load(open(f))):\n"
+            "        print(f, list(e.path), e.message[:300])\n";
+  script.close();
+  std::string cmd = "python3 '" + (dir / "validate.py").string() + "' '" BENT_SCHEMA_DIR "/bentdesign-results-2.schema.json'";
+  for (const std::string& f : files) cmd += " '" + f + "'";
+  cmd += " > '" + (dir / "validation.out").string() + "' 2>&1";
+  const int rc = std::system(cmd.c_str());
+  const std::string out = slurp(dir / "validation.out");
+  if (!WIFEXITED(rc) || WEXITSTATUS(rc) != 0) return "the validator did not run: " + out;
+  return out;
+}
+
+bool have_validator() { return std::system("python3 -c 'import jsonschema' > /dev/null 2>&1") == 0; }
+
+TEST(DataFileSchema, EveryDeckDataFileValidates) {
+  if (!have_validator()) GTEST_SKIP() << "python3-jsonschema is not installed";
+  TempDir dir;
+  std::vector<std::string> files;
+  for (const std::string& deck : every_deck()) {
+    const ProgramRun r = run_deck(dir, deck, "--json data.json");
+    ASSERT_EQ(r.status, 0) << deck << r.err;
+    const std::string name = fs::path(deck).stem().string() + ".json";
+    fs::rename(dir / "data.json", dir / name);
+    files.push_back((dir / name).string());
+  }
+  EXPECT_EQ(validate(dir, files), "");
+}
+
+TEST(DataFileSchema, RefusesWhatItDoesNotDescribe) {
+  if (!have_validator()) GTEST_SKIP() << "python3-jsonschema is not installed";
+  TempDir dir;
+  const ProgramRun r = run_example(dir, "bent3", "--json data.json");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const json good = json::parse(r.data);
+  struct Change {
+    const char* what;
+    void (*apply)(json&);
+  };
+  const Change changes[] = {
+      {"a key stated twice", [](json& d) { d["problems"][0]["completed"] = true; }},
+      {"a number as a string", [](json& d) { d["problems"][0]["input"]["design_data"]["FPC"] = "4.0"; }},
+      {"a run date that is not ISO 8601", [](json& d) { d["run"] = "14-DEC-26 21:38:07"; }},
+      {"a status that does not exist", [](json& d) { d["problems"][0]["status"] = "ok"; }},
+      {"a column load without its capacity", [](json& d) {
+         d["problems"][0]["column_design"]["sections"][0]["loads"][0].erase("PU");
+       }},
+  };
+  std::vector<std::string> files;
+  for (size_t k = 0; k < std::size(changes); ++k) {
+    json bad = good;
+    changes[k].apply(bad);
+    const std::string f = (dir / ("bad" + std::to_string(k) + ".json")).string();
+    std::ofstream(f) << bad.dump();
+    files.push_back(f);
+  }
+  const std::string out = validate(dir, files);
+  for (size_t k = 0; k < files.size(); ++k)
+    EXPECT_NE(out.find(files[k]), std::string::npos) << changes[k].what << " passed the schema";
+}
 
 // ---------------------------------------------------------------------------
 // A PNG decoder for 8-bit RGB and RGBA screenshots (zlib inflates, the row
@@ -644,6 +778,158 @@ TEST(ResultsPage, IsWellFormedAndDrawsTheDeckToScale) {
   EXPECT_NEAR(plottedMax, tableMax, 0.5);
 }
 
+// The column-face lines of a plot along the cap lie inside its frame;
+// returns how many there are, and the frame's left edge.
+int faces_inside_frame(const std::string& svg, const std::string& label, double& left) {
+  const std::regex frame(R"re(<rect x="([-0-9.]+)" y="[-0-9.]+" width="([-0-9.]+)" height="[-0-9.]+" class="frame"/>)re");
+  std::smatch f;
+  if (!std::regex_search(svg, f, frame)) return 0;
+  left = std::stod(f[1]);
+  const double right = left + std::stod(f[2]);
+  // The vertical face lines (the legend's sample is horizontal).
+  const std::regex face(R"re(<line x1="([-0-9.]+)" y1="[-0-9.]+" x2="([-0-9.]+)" y2="[-0-9.]+" class="face"/>)re");
+  int faces = 0;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), face); it != std::sregex_iterator(); ++it) {
+    if ((*it)[1] != (*it)[2]) continue;
+    ++faces;
+    const double x = std::stod((*it)[1]);
+    EXPECT_TRUE(x >= left - 0.01 && x <= right + 0.01) << label << " face at " << x;
+  }
+  return faces;
+}
+
+// What an engineer looks for on the page, on the example decks: every
+// column's height, the cap depth, the footing sizes, the ground line and the
+// skew in the elevation; the plots along the cap from end to end with the
+// column faces inside their frames; ratios above 1 marked at their cap
+// points; the governing column load named by its combination as the report
+// prints it; the allowable a footing's P1/PA divides by; headings kept with
+// what follows in print.
+TEST(ResultsPage, ShowsWhatTheEngineerLooksFor) {
+  TempDir dir;
+  const ProgramRun r = run_example(dir, "bent3", "--html page.html --json data.json");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto svgs = drawings(r.page);
+  ASSERT_FALSE(svgs.empty());
+  const std::string& elevation = svgs[0].second;
+  // Columns 22, 21.5 and 22 ft high (the deck's column cards).
+  for (const char* label : {">HT 22 ft<", ">HT 21.5 ft<"}) EXPECT_NE(elevation.find(label), std::string::npos) << label;
+  const std::regex heights(">HT [0-9.]+ ft<");
+  EXPECT_EQ(std::distance(std::sregex_iterator(elevation.begin(), elevation.end(), heights), std::sregex_iterator()), 3);
+  // The left cantilever is 3 ft deep at its tip, the interior spans 4 ft;
+  // footing 1 is 10.5 x 10 x 2.5 ft (its results table); skew 15-30-00.
+  for (const char* label : {">depth 3 ft<", ">cap depth 4 ft<", ">B 10.5 x D 10 x T 2.5 ft<", ">ground<",
+                            ">skew 15-30-00 (degrees-minutes-seconds)<"})
+    EXPECT_NE(elevation.find(label), std::string::npos) << label;
+
+  // The moment and shear plots start at the tip of the 7 ft cantilever: the
+  // first point of every curve stands on the frame's left edge.
+  for (const auto& [label, svg] : svgs) {
+    if (label != "Cap moment envelopes" && label != "Cap shear envelopes" && label != "Cap design along the cap")
+      continue;
+    double left = 0;
+    EXPECT_GT(faces_inside_frame(svg, label, left), 0) << label;
+    if (label == "Cap design along the cap") continue;
+    const std::regex curve(R"re(<polyline points="([-0-9.]+),)re");
+    std::smatch c;
+    ASSERT_TRUE(std::regex_search(svg, c, curve)) << label;
+    EXPECT_NEAR(std::stod(c[1]), left, 0.01) << label;
+  }
+
+  // Every cap point whose FS/FZ is above 1 is listed with its ratio: C 1,
+  // C 3 and P12 (the report's FS/FZ column: 1.235, 1.159, 1.018).
+  EXPECT_NE(r.page.find(">FS/FZ above 1: C 1 1.235, C 3 1.159, P12 1.018<"), std::string::npos);
+  const json doc = json::parse(r.data);
+  const json& p = doc["problems"][0];
+
+  // The report's line " 1  T   5      1.2  R  S ...": group 5, wind 1.2
+  // reversed, shrinkage; " 2  B   3 LL4  3.2        C": group 3, LL4, wind
+  // 3.2, centrifugal force.
+  for (const char* name : {">governing: group 5, wind 1.2 reversed, shrinkage (PM 266.3 kips",
+                           ">governing: group 3, LL4, wind 3.2, centrifugal force (PM 346.2 kips"})
+    EXPECT_NE(r.page.find(name), std::string::npos) << name;
+  EXPECT_EQ(r.page.find("governing (load"), std::string::npos);
+
+  // Footing 1: ALLSP 6 ksf (card 2) times the group allowance of its MAX.P1
+  // combination; footing 2: PILCAP 70 kips x 1.25 = 87.5 kips.
+  const double gf = p["footing_design"]["footings"][0]["design_loads"][0]["GF"].get<double>();
+  char spread[64];
+  std::snprintf(spread, sizeof spread, ">PA = ALLSP 6 ksf x GF %g = %g ksf<", gf, 6.0 * gf);
+  EXPECT_NE(r.page.find(spread), std::string::npos) << spread;
+  EXPECT_NE(r.page.find(">PA = PILCAP 70 kips x GF 1.25 = 87.5 kips<"), std::string::npos);
+  // Nine piles in three rows each way: BP 3.25 and DP 2.5 ft scale the rows.
+  EXPECT_NE(r.page.find(">pile rows across B at +/-3.25, 0 ft from the centre<"), std::string::npos);
+  EXPECT_NE(r.page.find(">pile rows across D at +/-2.5, 0 ft from the centre<"), std::string::npos);
+
+  // In print, headings stay with what follows and no figure is split.
+  EXPECT_NE(r.page.find("figcaption { break-after: avoid;"), std::string::npos);
+  EXPECT_NE(r.page.find("figure, table, div.failures, div.warnings { break-inside: avoid;"), std::string::npos);
+  // The count of problems by status closes the page.
+  EXPECT_NE(r.page.find("1 problem: 1 completed, 0 failed, 0 stopped, 0 rejected.</p>\n</body>"), std::string::npos);
+}
+
+// A bent without cantilevers (problem 201 of the multi-problem example):
+// the cap runs over the end columns to their outer faces.
+TEST(ResultsPage, CapCoversTheEndColumnsWithoutCantilevers) {
+  TempDir dir;
+  const ProgramRun r = run_example(dir, "multi", "--html page.html");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto svgs = drawings(r.page);
+  const std::string& elevation = svgs.at(0).second;
+  // The elements of a class, and the numbers of an attribute of one.
+  auto elements = [&](const std::string& cls) {
+    std::vector<std::string> out;
+    const std::string tail = " class=\"" + cls + "\"/>";
+    for (size_t at = elevation.find(tail); at != std::string::npos; at = elevation.find(tail, at + 1))
+      out.push_back(elevation.substr(elevation.rfind('<', at), at - elevation.rfind('<', at)));
+    return out;
+  };
+  auto numbers = [](const std::string& element, const std::string& attribute) {
+    std::vector<double> out;
+    const size_t at = element.find(attribute + "=\"");
+    if (at == std::string::npos) return out;
+    std::istringstream in(element.substr(at + attribute.size() + 2, element.find('"', at + attribute.size() + 2) -
+                                                                         (at + attribute.size() + 2)));
+    for (std::string item; std::getline(in, item, ' ');) {
+      std::istringstream xy(item);
+      for (std::string v; std::getline(xy, v, ',');) out.push_back(std::stod(v));
+    }
+    return out;
+  };
+  double capLeft = 1e9, capRight = -1e9, colLeft = 1e9, colRight = -1e9;
+  for (const std::string& e : elements("cap")) {
+    if (e.rfind("<rect", 0) == 0) {
+      const double x = numbers(e, "x").at(0), w = numbers(e, "width").at(0);
+      capLeft = std::min(capLeft, x);
+      capRight = std::max(capRight, x + w);
+    } else {
+      const std::vector<double> pts = numbers(e, "points");
+      for (size_t k = 0; k + 1 < pts.size(); k += 2) {
+        capLeft = std::min(capLeft, pts[k]);
+        capRight = std::max(capRight, pts[k]);
+      }
+    }
+  }
+  // A column's outline starts with its top corners, left then right.
+  for (const std::string& e : elements("col")) {
+    const std::vector<double> pts = numbers(e, "points");
+    ASSERT_GE(pts.size(), 4u) << e;
+    colLeft = std::min(colLeft, pts[0]);
+    colRight = std::max(colRight, pts[2]);
+  }
+  EXPECT_NEAR(capLeft, colLeft, 0.02);
+  EXPECT_NEAR(capRight, colRight, 0.02);
+  // Its plots along the cap keep the end columns' faces inside their frames.
+  int plots = 0;
+  for (const auto& [label, svg] : drawings(r.page)) {
+    if (label != "Cap moment envelopes" && label != "Cap design along the cap") continue;
+    double left = 0;
+    EXPECT_GT(faces_inside_frame(svg, label, left), 0) << label;
+    if (++plots == 2) break;  // problem 201's
+  }
+  EXPECT_EQ(plots, 2);
+}
+
 // A real browser draws the page: headless Chromium takes a screenshot, which
 // must not be blank, and reports no page error.
 TEST(ResultsPage, RendersInABrowser) {
@@ -694,6 +980,9 @@ TEST(CompanionOptions, OrderRepeatsAndFailures) {
       {"--json bent3.rpt", 1, "it is the report file", false, false},
       {"--json page.html --html page.html", 1, "it is the page file", false, false},
       {"--html missing/page.html", 1, "cannot write page file \"missing/page.html\"", false, false},
+      // A companion that fails while the run writes it (a full device).
+      {"--json /dev/full --html page.html", 1, "cannot write data file \"/dev/full\": No space left on device", true,
+       false},
   };
   for (const OptionCase& c : cases) {
     TempDir dir;
@@ -732,11 +1021,11 @@ TEST(DeckMessages, ReachTheDataFileAndThePage) {
   // The junk card after the problem is a rejected problem of its own; the
   // problem before it stays completed.
   ASSERT_EQ(doc["problems"].size(), 3u);
-  EXPECT_EQ(doc["problems"][2]["number"], "78");
+  EXPECT_EQ(doc["problems"][2]["number"], 78);
   EXPECT_EQ(doc["problems"][2]["status"], "rejected");
   EXPECT_EQ(doc["problems"][2]["messages"][0]["text"], "ERROR PROBLEM NUMBER   78, LINE JUNK, *B03");
   const json& junkProblem = doc["problems"][0];
-  EXPECT_EQ(junkProblem["number"], "77");
+  EXPECT_EQ(junkProblem["number"], 77);
   EXPECT_EQ(junkProblem["status"], "rejected");
   ASSERT_EQ(junkProblem["messages"].size(), 2u);
   EXPECT_EQ(junkProblem["messages"][0]["text"], "ERROR PROBLEM NUMBER   77, LINE JUNK, *B03");
@@ -746,7 +1035,7 @@ TEST(DeckMessages, ReachTheDataFileAndThePage) {
   EXPECT_EQ(junkProblem["messages"][1]["printed"], false);
 
   const json& bent = doc["problems"][1];
-  EXPECT_EQ(bent["number"], "101");
+  EXPECT_EQ(bent["number"], 101);
   EXPECT_EQ(bent["status"], "completed");
   ASSERT_FALSE(bent["messages"].empty());
   const json& warning = bent["messages"][0];

@@ -60,7 +60,9 @@ TEST(BarChoice, MinimumClearSpacing) {
 // bars: 17.39, so 18 in the band at 120/18 = 6.667 in, one on each side in
 // its 1.5 ft = 18 in.  Twenty-five bars: 21.74, so 22 in the band at 5.455
 // in, three outside shared as two on each side at 9 in.  A square plan or a
-// single bar is not banded.
+// single bar is not banded.  No spacing may exceed 18 in: 14 x 20 ft with 15
+// bars puts 13 in the 14 ft band (12.35 rounded up) and would leave one bar
+// for each 3 ft side, so each side gets two at 18 in.
 TEST(BandSteel, TenByThirteenFootFooting) {
   struct Case {
     float B, D;
@@ -82,6 +84,10 @@ TEST(BandSteel, TenByThirteenFootFooting) {
     EXPECT_NEAR(b.bandSpacing, c.bandSpacing, 1e-4f);
     EXPECT_NEAR(b.sideSpacing, c.sideSpacing, 1e-4f);
   }
+  const BandSteel wide = band_steel(20.0f, 14.0f, 15);
+  EXPECT_EQ(wide.inBand, 13);
+  EXPECT_EQ(wide.perSide, 2);
+  EXPECT_FLOAT_EQ(wide.sideSpacing, 18.0f);
   EXPECT_FALSE(band_steel(10.0f, 10.0f, 20).banded);
   EXPECT_FALSE(band_steel(10.0f, 13.0f, 1).banded);
 }

@@ -77,34 +77,48 @@ std::string mask_stamps(std::string report, bool check) {
   return report;
 }
 
-class Examples : public ::testing::TestWithParam<const char*> {};
+// An example deck and whether its report is the --strict one
+// (examples/NAME.strict.rpt, the program run with the names and --strict on
+// the command line) or the classic one (examples/NAME.rpt, the names given
+// in the file dialogue).
+struct Example {
+  const char* name;
+  bool strict;
+};
+
+class Examples : public ::testing::TestWithParam<Example> {};
 
 TEST_P(Examples, ReportMatchesTheExpectedOne) {
-  const std::string name = GetParam();
+  const std::string name = GetParam().name;
+  const bool strict = GetParam().strict;
+  const std::string report = name + (strict ? ".strict.rpt" : ".rpt");
   const fs::path examples = BENT_EXAMPLES_DIR;
-  const std::string expected = slurp(examples / (name + ".rpt"));
-  ASSERT_FALSE(expected.empty()) << "missing examples/" << name << ".rpt";
+  const std::string expected = slurp(examples / report);
+  ASSERT_FALSE(expected.empty()) << "missing examples/" << report;
 
   std::string tmpl = (fs::temp_directory_path() / "bentexample-XXXXXX").string();
   const fs::path dir = mkdtemp(tmpl.data());
   fs::copy_file(examples / (name + ".dat"), dir / (name + ".dat"));
   {
     std::ofstream in(dir / "dialogue");
-    in << name << ".dat\n" << name << ".rpt\n";
+    if (!strict) in << name << ".dat\n" << report << "\n";
   }
-  std::string cmd = "cd '" + dir.string() + "' && '" + BENTDESIGN_EXE + "' < dialogue > stdout 2> stderr";
+  const std::string args = strict ? " " + name + ".dat " + report + " --strict" : "";
+  std::string cmd = "cd '" + dir.string() + "' && '" + BENTDESIGN_EXE + "'" + args + " < dialogue > stdout 2> stderr";
   int rc = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(rc));
   EXPECT_EQ(WEXITSTATUS(rc), 0) << slurp(dir / "stderr");
-  EXPECT_EQ(slurp(dir / "stdout"), " ENTER INPUT FILE NAME: ENTER OUTPUT FILE NAME:");
-  const std::string actual = slurp(dir / (name + ".rpt"));
+  if (!strict) {
+    EXPECT_EQ(slurp(dir / "stdout"), " ENTER INPUT FILE NAME: ENTER OUTPUT FILE NAME:");
+  }
+  const std::string actual = slurp(dir / report);
   fs::remove_all(dir);
 
   const std::string masked = mask_stamps(actual, true);
   const std::string wanted = mask_stamps(expected, false);
   EXPECT_TRUE(masked == wanted)
-      << "the report of examples/" << name << ".dat differs from examples/" << name
-      << ".rpt; after checking the differences, examples/regenerate.sh rewrites it";
+      << "the report of examples/" << name << ".dat differs from examples/" << report
+      << "; after checking the differences, examples/regenerate.sh rewrites it";
   if (masked != wanted) {
     // Point at the first differing line.
     std::istringstream a(masked), e(wanted);
@@ -118,7 +132,12 @@ TEST_P(Examples, ReportMatchesTheExpectedOne) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Decks, Examples, ::testing::Values("bent3", "multi"));
+INSTANTIATE_TEST_SUITE_P(Decks, Examples,
+                         ::testing::Values(Example{"bent3", false}, Example{"multi", false}, Example{"bent3", true},
+                                           Example{"multi", true}),
+                         [](const ::testing::TestParamInfo<Example>& i) {
+                           return std::string(i.param.name) + (i.param.strict ? "_strict" : "");
+                         });
 
 }  // namespace
 }  // namespace bent

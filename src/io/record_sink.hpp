@@ -1,0 +1,18 @@
+// The receiver of report records: each record starts with its
+// carriage-control character (an empty record has none).  The report, the
+// design decks and whatever watches the report take records through it.
+#pragma once
+
+#include <string_view>
+
+namespace bent {
+
+class RecordSink {
+ public:
+  virtual void record(std::string_view rec) = 0;
+
+ protected:
+  ~RecordSink() = default;
+};
+
+}  // namespace bent
