@@ -42,6 +42,7 @@ struct ProgramRun {
 ProgramRun run_deck(const TempDir& dir, const fs::path& from, const std::string& options) {
   const std::string deck = from.stem().string();
   fs::copy_file(from, dir / (deck + ".dat"), fs::copy_options::overwrite_existing);
+  fs::remove(dir / (deck + ".rpt"));  // a run of the same deck before it in the folder
   const std::string cmd = "cd '" + dir.path.string() + "' && '" + BENTDESIGN_EXE + "' " + deck + ".dat " + deck +
                           ".rpt " + options + " < /dev/null > stdout 2> stderr";
   const int rc = std::system(cmd.c_str());
@@ -540,13 +541,14 @@ TEST(DataFileSchema, EveryDeckDataFileValidates) {
   if (!have_validator()) GTEST_SKIP() << "python3-jsonschema is not installed";
   TempDir dir;
   std::vector<std::string> files;
-  for (const std::string& deck : every_deck()) {
-    const ProgramRun r = run_deck(dir, deck, "--json data.json");
-    ASSERT_EQ(r.status, 0) << deck << r.err;
-    const std::string name = fs::path(deck).stem().string() + ".json";
-    fs::rename(dir / "data.json", dir / name);
-    files.push_back((dir / name).string());
-  }
+  for (const std::string& deck : every_deck())
+    for (const char* rules : {"", " --strict"}) {
+      const ProgramRun r = run_deck(dir, deck, std::string("--json data.json") + rules);
+      ASSERT_EQ(r.status, 0) << deck << r.err;
+      const std::string name = fs::path(deck).stem().string() + (*rules ? ".strict" : "") + ".json";
+      fs::rename(dir / "data.json", dir / name);
+      files.push_back((dir / name).string());
+    }
   EXPECT_EQ(validate(dir, files), "");
 }
 
