@@ -61,6 +61,9 @@ class Vals {
 class RecordSink {
  public:
   virtual void record(std::string_view rec) = 0;
+  // Told when a real handed to an F field of the coming record is not a
+  // finite number (the field shows asterisks, as for a value too wide).
+  virtual void non_finite_real() {}
 
  protected:
   ~RecordSink() = default;
@@ -84,6 +87,7 @@ class FirstLineCapture final : public RecordSink {
     have_ = true;
     next_.record(rec);
   }
+  void non_finite_real() override { next_.non_finite_real(); }
   const std::string& text() const { return text_; }
 
  private:
