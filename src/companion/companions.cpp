@@ -222,7 +222,10 @@ Companions::Problem& Companions::current() {
 
 void Companions::record(std::string_view rec) {
   const std::string_view text = rec.empty() ? rec : rec.substr(1);
-  if (text.find("PROB. NO. ") != std::string_view::npos) {
+  // The banner's first line holds the problem number at a fixed place, after
+  // the run date and the agency; a title may hold the same words elsewhere.
+  constexpr size_t kNumberAt = 9 + 33 + 36 + 33;
+  if (text.size() > kNumberAt + 10 && text.substr(kNumberAt, 10) == "PROB. NO. ") {
     // A banner: a new problem, named by its header card.
     Problem p;
     p.number = data::text(s_.PROBNO, 4);
@@ -235,6 +238,16 @@ void Companions::record(std::string_view rec) {
   if (text.rfind("ERROR PROBLEM NUMBER", 0) == 0) {
     std::string words(text);
     while (!words.empty() && words.back() == ' ') words.pop_back();
+    // A card read where a header card was due: a rejected problem of its
+    // own, named by the card's columns 5-8, not a failure of the problem
+    // before it.
+    if (words.ends_with(", *B03")) {
+      Problem p;
+      p.number = words.substr(21, 4);
+      while (!p.number.empty() && p.number.front() == ' ') p.number.erase(0, 1);
+      while (!p.number.empty() && p.number.back() == ' ') p.number.pop_back();
+      problems_.push_back(p);
+    }
     current().messages.push_back(Message{true, "problem", {{"type", "problem"}}, words, true});
   }
 }
@@ -375,7 +388,8 @@ std::string Companions::data_text() {
     o["messages"] = msgs;
     doc["problems"].push_back(o);
   }
-  return doc.dump() + "\n";
+  // Card text may hold any byte: one that is not UTF-8 is written as U+FFFD.
+  return doc.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace bent

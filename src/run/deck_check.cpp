@@ -40,10 +40,11 @@ class Checker final : public RecordSink, public ProblemObserver {
                         " print positions: " + std::string(rec.substr(1)));
     // The banner line: run date, agency, problem number at a fixed place.
     if (rec.size() > kBannerNumber + 10 && rec.substr(kBannerNumber, 10) == "PROB. NO. ") ++banners_;
-    // An error line before any banner (the first card is no header card)
-    // stands for a problem of its own.
-    if (banners_ == 0 && rec.substr(std::min<size_t>(rec.size(), 1)).rfind("ERROR PROBLEM NUMBER", 0) == 0)
-      headless_ = 1;
+    // The error line of a card read where a header card was due stands for
+    // a rejected problem of its own.
+    std::string_view text = rec.substr(std::min<size_t>(rec.size(), 1));
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (text.rfind("ERROR PROBLEM NUMBER", 0) == 0 && text.ends_with(", *B03")) ++headless_;
     next_.record(rec);
   }
 

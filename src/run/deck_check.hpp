@@ -23,7 +23,7 @@ namespace bent {
 
 struct DeckCheck {
   int status = 0;    // exit status of the run (1: a card could not be read)
-  int problems = 0;  // problems in the report (banners; an error line before the first counts as one)
+  int problems = 0;  // problems in the report: banners, and cards rejected as header cards
   std::vector<std::string> faults;  // what did not hold, one line each
   std::string report;  // the report as the file would hold it
   std::string page;    // the results page
