@@ -10,7 +10,7 @@
 #include "io/cards.hpp"
 #include "io/report.hpp"
 #include "run/run_loop.hpp"
-#include "store/finite_results.hpp"
+#include "store/result_checks.hpp"
 #include "store/store.hpp"
 
 namespace bent {
@@ -58,6 +58,8 @@ class Checker final : public RecordSink, public ProblemObserver {
   void problem_done(const Store& s) override {
     for (const NonFiniteResult& r : non_finite_results(s))
       faults_.push_back(problem_name(s) + ": accepted result not finite: " + r.where + " = " + std::to_string(r.value));
+    for (const std::string& f : unsaid_failures(s))
+      faults_.push_back(problem_name(s) + ": failure without a failure message: " + f);
     next_.problem_done(s);
   }
 

@@ -8,7 +8,8 @@
 // - no real that is not a finite number was written to the report (it
 //   would show as asterisks, like a finite value too wide for its field);
 // - after each problem, every result its stages stood by is finite
-//   (non_finite_results over the store);
+//   (non_finite_results over the store), and every design that failed has
+//   its failure message (unsaid_failures);
 // - the data file parses as JSON and holds a `problems` array with one
 //   entry per problem of the report; the page's elements are balanced.
 // The report, the page and the data file are returned for a caller's own

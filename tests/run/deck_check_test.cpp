@@ -1,5 +1,5 @@
 // The whole-run check of the fuzz target (check_deck, html_balanced,
-// non_finite_results): that each of its checks can fail, that every deck we
+// non_finite_results, unsaid_failures): that each of its checks can fail, that every deck we
 // keep passes all of them, and the faults the fuzzing found, each on its
 // reproducer (tests/decks/fuzz/) or on the deck that shows it.
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 #include "companion/json_export.hpp"
 #include "run/deck_check.hpp"
 #include "run/temp_files.hpp"
-#include "store/finite_results.hpp"
+#include "store/result_checks.hpp"
 
 namespace bent {
 namespace {
@@ -116,6 +116,40 @@ TEST(NonFiniteResults, FindsWhatAStageStoodByAndNothingElse) {
   // Before the member properties stood, the log is an earlier problem's.
   s->reached = Store::Reached::Read;
   EXPECT_TRUE(non_finite_results(*s).empty());
+}
+
+TEST(UnsaidFailures, EveryFailedDesignNeedsItsFailureMessage) {
+  auto s = designed_store();
+  s->CAPOPT = 'D';
+  s->decks.capWritten = true;
+  s->capd.npoints = 1;
+  s->capd.pt[1] = CapPointResult{};
+  std::copy_n("P 7", 3, s->capd.pt[1].label);
+  s->capd.pt[1].designed = true;
+  EXPECT_TRUE(unsaid_failures(*s).empty());
+
+  s->capd.pt[1].designed = false;
+  s->columns.sec[1][2].status = ColumnStatus::Unstable;
+  s->columns.sec[1][1].status = ColumnStatus::Done;
+  s->footing.ftg[1].barsFilled = true;
+  s->footing.ftg[1].bot.fits = false;
+  std::vector<std::string> found = unsaid_failures(*s);
+  ASSERT_EQ(found.size(), 3u);
+  EXPECT_EQ(found[0], "cap point P 7: not designed");
+  EXPECT_EQ(found[1], "column 1 bottom: unstable");
+  EXPECT_EQ(found[2], "footing 1: bars do not fit");
+
+  // Said with its member: nothing is left.  A message of another member
+  // (the top section, another point) does not count.
+  const char p7[3] = {'P', ' ', '7'}, p8[3] = {'P', ' ', '8'};
+  s->msgs.add_cap_point(MessageKind::Failure, p8, "SECTION AT P 8 CANNOT BE DESIGNED");
+  s->msgs.add_column(MessageKind::Failure, 1, 1, "COLUMN 1 T UNSTABLE OR NO DESIGN POSSIBLE");
+  s->msgs.add_footing(MessageKind::Warning, 1, "FOOTING 1 ...");
+  EXPECT_EQ(unsaid_failures(*s).size(), 3u);
+  s->msgs.add_cap_point(MessageKind::Failure, p7, "SECTION AT P 7 CANNOT BE DESIGNED");
+  s->msgs.add_column(MessageKind::Failure, 1, 2, "COLUMN 1 B UNSTABLE OR NO DESIGN POSSIBLE");
+  s->msgs.add_footing(MessageKind::Failure, 1, "FOOTING 1 BOT. BARS DO NOT FIT AT THE MINIMUM CLEAR SPACING");
+  EXPECT_TRUE(unsaid_failures(*s).empty());
 }
 
 TEST(DeckCheck, RunsTheWholeDeckInMemory) {

@@ -1,5 +1,6 @@
-#include "store/finite_results.hpp"
+#include "store/result_checks.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string_view>
@@ -229,7 +230,51 @@ void footing_design(const Store& s, Finder& f) {
   }
 }
 
+bool cap_point_failed(const ProblemMessages& msgs, const char (&label)[3]) {
+  for (int i = 0; i < msgs.count; ++i) {
+    const ProblemMessage& m = msgs.m[i];
+    if (m.kind == MessageKind::Failure && m.member == MessageMember::CapPoint && std::equal(label, label + 3, m.label))
+      return true;
+  }
+  return false;
+}
+
+const char* column_status(ColumnStatus st) {
+  return st == ColumnStatus::Unstable ? "unstable" : "input error";
+}
+
 }  // namespace
+
+std::vector<std::string> unsaid_failures(const Store& s) {
+  std::vector<std::string> out;
+  const ProblemMessages& msgs = s.msgs;
+  if (s.reached != Store::Reached::Designs || msgs.dropped > 0) return out;
+  if (s.CAPOPT == 'D' && s.decks.capWritten)
+    for (int i = 1; i <= s.capd.npoints && i <= kMaxCapPoints; ++i) {
+      const CapPointResult& r = s.capd.pt[i];
+      if (!r.designed && !cap_point_failed(msgs, r.label))
+        out.push_back("cap point " + std::string(r.label, 3) + ": not designed");
+    }
+  if ((s.COLOPT == 'D' || s.COLOPT == 'I') && s.decks.columnWritten)
+    for (int c = 1; c <= s.columns.ncol && c <= kMaxCol; ++c)
+      for (int e = 1; e <= 2; ++e) {
+        const ColumnStatus st = s.columns.sec[c][e].status;
+        if ((st == ColumnStatus::Unstable || st == ColumnStatus::InputError) &&
+            !msgs.failed(MessageMember::Column, c, e))
+          out.push_back(num("column", c) + (e == 1 ? " top: " : " bottom: ") + column_status(st));
+      }
+  if ((s.FTGOPT == 'D' || s.FTGOPT == 'I') && s.decks.footingWritten)
+    for (int c = 1; c <= s.footing.nftg && c <= kMaxCol; ++c) {
+      const FootingResult& r = s.footing.ftg[c];
+      if (msgs.failed(MessageMember::Footing, c)) continue;
+      if (r.status == FootingStatus::Failed) out.push_back(num("footing", c) + ": failed");
+      if (r.status == FootingStatus::OutOfOrder) out.push_back(num("footing", c) + ": out of order");
+      if ((r.status == FootingStatus::Designed || r.status == FootingStatus::SameAs) && r.barsFilled &&
+          !(r.top.fits && r.bot.fits))
+        out.push_back(num("footing", c) + ": bars do not fit");
+    }
+  return out;
+}
 
 std::vector<NonFiniteResult> non_finite_results(const Store& s) {
   std::vector<NonFiniteResult> out;
