@@ -266,7 +266,11 @@ std::vector<std::string> unsaid_failures(const Store& s) {
   if ((s.FTGOPT == 'D' || s.FTGOPT == 'I') && s.decks.footingWritten)
     for (int c = 1; c <= s.footing.nftg && c <= kMaxCol; ++c) {
       const FootingResult& r = s.footing.ftg[c];
-      if (msgs.failed(MessageMember::Footing, c)) continue;
+      // A footing designed as another carries that one's design: the
+      // failure said for the other holds for it.
+      if (msgs.failed(MessageMember::Footing, c) ||
+          (r.status == FootingStatus::SameAs && r.FSAME >= 1 && msgs.failed(MessageMember::Footing, r.FSAME)))
+        continue;
       if (r.status == FootingStatus::Failed) out.push_back(num("footing", c) + ": failed");
       if (r.status == FootingStatus::OutOfOrder) out.push_back(num("footing", c) + ": out of order");
       if ((r.status == FootingStatus::Designed || r.status == FootingStatus::SameAs) && r.barsFilled &&

@@ -150,6 +150,17 @@ TEST(UnsaidFailures, EveryFailedDesignNeedsItsFailureMessage) {
   s->msgs.add_column(MessageKind::Failure, 1, 2, "COLUMN 1 B UNSTABLE OR NO DESIGN POSSIBLE");
   s->msgs.add_footing(MessageKind::Failure, 1, "FOOTING 1 BOT. BARS DO NOT FIT AT THE MINIMUM CLEAR SPACING");
   EXPECT_TRUE(unsaid_failures(*s).empty());
+
+  // A footing designed as footing 1 carries its bars: footing 1's failure is said for it.
+  s->NCOL = 2;
+  s->footing.nftg = 2;
+  s->footing.ftg[2] = s->footing.ftg[1];
+  s->footing.ftg[2].status = FootingStatus::SameAs;
+  s->footing.ftg[2].FSAME = 1;
+  EXPECT_TRUE(unsaid_failures(*s).empty());
+  s->footing.ftg[2].FSAME = 0;
+  ASSERT_EQ(unsaid_failures(*s).size(), 1u);
+  EXPECT_EQ(unsaid_failures(*s)[0], "footing 2: bars do not fit");
 }
 
 TEST(DeckCheck, RunsTheWholeDeckInMemory) {
