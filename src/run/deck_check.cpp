@@ -44,7 +44,7 @@ class Checker final : public RecordSink, public ProblemObserver {
     // a rejected problem of its own.
     std::string_view text = rec.substr(std::min<size_t>(rec.size(), 1));
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    if (text.rfind("ERROR PROBLEM NUMBER", 0) == 0 && text.ends_with(", *B03")) ++headless_;
+    if (text.rfind("ERROR PROBLEM NUMBER", 0) == 0 && text.ends_with(", *B03")) ++headerRejections_;
     next_.record(rec);
   }
 
@@ -63,7 +63,7 @@ class Checker final : public RecordSink, public ProblemObserver {
     next_.problem_done(s);
   }
 
-  int problems() const { return banners_ + headless_; }
+  int problems() const { return banners_ + headerRejections_; }
 
  private:
   const Store& s_;
@@ -71,7 +71,7 @@ class Checker final : public RecordSink, public ProblemObserver {
   std::vector<std::string>& faults_;
   long line_ = 0;
   int banners_ = 0;
-  int headless_ = 0;
+  int headerRejections_ = 0;
 };
 
 bool is_void_element(std::string_view name) {
