@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the deck fuzzer (built in build-fuzz) for a bounded time from the seed
-# corpus of the repository, with the card dictionary.  The fuzzer grows a
-# copy of the corpus, never the repository's.  A finding (a fault of the
+# decks of the repository (fuzz/corpus/, the example decks, the test decks
+# with the fuzz reproducers, the benchmark deck), with the card dictionary.
+# The fuzzer grows a copy of them, never the repository's files.  A finding (a fault of the
 # whole-run check, a sanitizer report, a crash, a timeout, a leak) fails the
 # run: the log shows the fault lines and the reproducer, base64-encoded
 # (save it with `base64 -d > repro.dat`, then run
@@ -12,7 +13,11 @@ seconds="${1:-90}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/corpus"
-cp -r fuzz/corpus/. "$work/corpus/"
+n=0
+while IFS= read -r -d '' deck; do
+  n=$((n + 1))
+  cp "$deck" "$work/corpus/seed$n-$(basename "$deck")"
+done < <(find fuzz/corpus examples tests/decks bench -name '*.dat' -type f -print0 | sort -z)
 status=0
 build-fuzz/bent_fuzz_deck -dict=fuzz/deck.dict -max_len=8500 -timeout=30 -rss_limit_mb=4096 \
   -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$work/" "$work/corpus" || status=$?
