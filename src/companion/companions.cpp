@@ -195,8 +195,10 @@ std::string message_lines(const std::vector<Companions::Message>& messages) {
          "</p>\n<ul>\n";
     for (const auto& m : messages) {
       if (m.failure != failures) continue;
-      t += "<li><span class=\"member\">" + esc(m.member) + "</span>: <code>" + esc(m.text) + "</code>" +
-           (m.printed ? "" : " <small>(a check of this page and the data file; the report does not print it)</small>") +
+      const char* aside = m.printed ? ""
+                          : m.deck ? " <small>(the reader's words about the deck; the report does not print them)</small>"
+                                   : " <small>(a check of this page and the data file; the report does not print it)</small>";
+      t += "<li><span class=\"member\">" + esc(m.member) + "</span>: <code>" + esc(m.text) + "</code>" + aside +
            "</li>\n";
     }
     t += "</ul></div>\n";
@@ -238,23 +240,38 @@ void Companions::record(std::string_view rec) {
   if (text.rfind("ERROR PROBLEM NUMBER", 0) == 0) {
     std::string words(text);
     while (!words.empty() && words.back() == ' ') words.pop_back();
-    // A card read where a header card was due: a rejected problem of its
-    // own, named by the card's columns 5-8, not a failure of the problem
-    // before it.
-    if (words.ends_with(", *B03")) {
+    if (words.size() >= 6 && words.compare(words.size() - 6, 6, ", *B03") == 0) {
+      // A card that is not a problem's header card: rejected on its own,
+      // under the number its columns 5-8 hold.
       Problem p;
       p.number = words.substr(21, 4);
       while (!p.number.empty() && p.number.front() == ' ') p.number.erase(0, 1);
       while (!p.number.empty() && p.number.back() == ' ') p.number.pop_back();
       problems_.push_back(p);
     }
-    current().messages.push_back(Message{true, "problem", {{"type", "problem"}}, words, true});
+    Problem& p = current();
+    p.messages.push_back(Message{true, "problem", {{"type", "problem"}}, words, true});
+    // The reader rejected it: why, next to the error line.
+    if (!p.accepted) add_deck_notes(p, s_, true);
+  }
+}
+
+void Companions::add_deck_notes(Problem& p, const Store& s, bool rejection) {
+  const ReaderNotes& notes = s.deckNotes;
+  for (bool reason : {true, false}) {
+    if (reason && !rejection) continue;
+    for (int i = 0; i < notes.count; ++i) {
+      if (notes.n[i].rejection != reason) continue;
+      p.messages.push_back(
+          Message{reason, "problem", {{"type", "problem"}}, std::string(notes.n[i].words()), false, true});
+    }
   }
 }
 
 void Companions::problem_read(const Store& s) {
   Problem& p = current();
   p.accepted = true;
+  add_deck_notes(p, s, false);
   if (data_) p.data["input"] = data::problem_input(s);
 }
 

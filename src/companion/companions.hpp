@@ -42,6 +42,7 @@ class Companions final : public RecordSink, public ProblemObserver {
     data::json where;    // the member as data
     std::string text;    // the report's own words (or the self-check's)
     bool printed = true; // the report prints these words
+    bool deck = false;   // the reader's words about the deck
   };
  private:
   struct Problem {
@@ -53,6 +54,9 @@ class Companions final : public RecordSink, public ProblemObserver {
     std::string section;  // the page's section, complete
   };
   Problem& current();
+  // The reader's sentences about the deck: the rejection reason (when
+  // `rejection`) and the warnings.
+  void add_deck_notes(Problem& p, const Store& s, bool rejection);
 
   const Store& s_;
   bool page_, data_;

@@ -8,6 +8,9 @@ namespace bent::reader {
 
 namespace {
 
+using deck::CardKind;
+using deck::Rule;
+
 // Standard wind intensities by skew direction n = 1 .. 5, as transverse and
 // longitudinal pairs: on the superstructure in psf, on the live load in
 // pounds per foot.
@@ -19,14 +22,14 @@ Step group2_wind(Ctx& x) {
   int flag = 0;
   int w[10] = {};
   s.cardExpected = 41;
-  if (read_card(x, "I2,2F6.0,I1,10I2,4F5.3",
-                {s.cardRead, s.AT, s.AL, flag, w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7], w[8], w[9], s.APT,
-                 s.APL, s.PT, s.PL}) != Step::Ok) {
-    return Step::End;
-  }
+  const Target t[] = {s.cardRead, s.AT, s.AL, flag, w[0], w[1], w[2], w[3], w[4],
+                      w[5],       w[6], w[7], w[8], w[9], s.APT, s.APL, s.PT, s.PL};
+  if (Step st = read_card(x, CardKind::Wind2, "group II wind", t); st != Step::Ok) return st;
   s.NW2 = 0;
+  if (flag != 0 && flag != 1) warn(x, "STD. WIND", "any value but 0 is taken as 1: the standard intensities");
   if (flag != 0) {
     for (int k = 0; k < 10; ++k) w[k] = kStdSuper[k];
+    note(x, "the standard intensities replace FT1 to FL5");
   }
 
   x.rep.put("('1',52X,'GROUP II WIND')");
@@ -38,7 +41,8 @@ Step group2_wind(Ctx& x) {
       "6X,'PL')");
   x.rep.put("('0',F8.0,F10.0,I4,5(I6,I4),2(F9.3,F8.3))",
             {s.AT, s.AL, flag, w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7], w[8], w[9], s.APT, s.APL, s.PT, s.PL});
-  if (s.cardRead != 41) return reject(x);
+  rule(x, Rule::CardNumber, s.cardRead != 41);
+  if (settle(x, t) != Step::Ok) return Step::Reject;
 
   // The wind cases end at the first direction without wind; intensities in ksf.
   for (int n = 1; n <= 5; ++n) {
@@ -58,17 +62,20 @@ Step group3_wind(Ctx& x) {
   int w[10] = {};   // superstructure pairs, psf
   int ll[10] = {};  // live-load pairs, pounds per foot
   s.cardExpected = 42;
-  if (read_card(x, "I2,I1,10I2,I1,I3,9I2,2F5.1,2F5.3",
-                {s.cardRead, flag1, w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7], w[8], w[9], flag2, ll[0], ll[1],
-                 ll[2], ll[3], ll[4], ll[5], ll[6], ll[7], ll[8], ll[9], s.LLT, s.LLL, s.APTL, s.APLL}) != Step::Ok) {
-    return Step::End;
-  }
+  const Target t[] = {s.cardRead, flag1, w[0],  w[1],  w[2],  w[3],  w[4],  w[5],  w[6],  w[7],
+                      w[8],       w[9],  flag2, ll[0], ll[1], ll[2], ll[3], ll[4], ll[5], ll[6],
+                      ll[7],      ll[8], ll[9], s.LLT, s.LLL, s.APTL, s.APLL};
+  if (Step st = read_card(x, CardKind::Wind3, "group III wind", t); st != Step::Ok) return st;
   s.NW3 = 0;
+  if (flag1 != 0 && flag1 != 1) warn(x, "STD. WIND", "any value but 0 is taken as 1: the standard intensities");
+  if (flag2 != 0 && flag2 != 1) warn(x, "LL STD. WIND", "any value but 0 is taken as 1: the standard intensities");
   if (flag1 != 0) {
     for (int k = 0; k < 10; ++k) w[k] = kStdSuper[k];
+    note(x, "the standard intensities replace FT1 to FL5");
   }
   if (flag2 != 0) {
     for (int k = 0; k < 10; ++k) ll[k] = kStdLive[k];
+    note(x, "the standard intensities replace LL FT1 to LL FL5");
   }
 
   x.rep.put("('0',58X,'GROUP III WIND')");
@@ -81,7 +88,8 @@ Step group3_wind(Ctx& x) {
   x.rep.put("('0',I3,5(I5,I4),1X,I3,1X,5(I5,I4),2F8.1,2F8.3)",
             {flag1, w[0],  w[1],  w[2],  w[3],  w[4],  w[5],  w[6],  w[7],  w[8],  w[9],  flag2, ll[0],
              ll[1], ll[2], ll[3], ll[4], ll[5], ll[6], ll[7], ll[8], ll[9], s.LLT, s.LLL, s.APTL, s.APLL});
-  if (s.cardRead != 42) return reject(x);
+  rule(x, Rule::CardNumber, s.cardRead != 42);
+  if (settle(x, t) != Step::Ok) return Step::Reject;
 
   // Group III takes 30 percent of the superstructure wind (ksf); wind on the
   // live load in kips per foot.
@@ -100,16 +108,14 @@ Step group3_wind(Ctx& x) {
 Step miscellaneous_forces(Ctx& x) {
   Store& s = x.s;
   s.cardExpected = 43;
-  if (read_card(x, "I2,2F6.3,2F5.3,2F8.8,2F5.3",
-                {s.cardRead, s.FT, s.FL, s.APTM, s.APLM, s.EXP, s.SHR, s.PTS, s.PLS}) != Step::Ok) {
-    return Step::End;
-  }
+  const Target t[] = {s.cardRead, s.FT, s.FL, s.APTM, s.APLM, s.EXP, s.SHR, s.PTS, s.PLS};
+  if (Step st = read_card(x, CardKind::Misc, "miscellaneous forces", t); st != Step::Ok) return st;
   x.rep.put("('0',26X,'MISCELLANEOUS FORCES')");
   x.rep.put("(' ','CENTRI.  TRACTION FORCE AND ARMS   EXPANSION   SHRINKAGE     STREAM FLOW')");
   x.rep.put("(' ','  FT',7X,'FL',6X,'APT     APL',4X,'COEFFICIENT COEFFICIENT    PT      PL')");
   x.rep.put("('0',F6.3,F9.3,2F8.3,F14.8,F12.8,2F8.3)", {s.FT, s.FL, s.APTM, s.APLM, s.EXP, s.SHR, s.PTS, s.PLS});
-  if (s.cardRead != 43) return reject(x);
-  return Step::Ok;
+  rule(x, Rule::CardNumber, s.cardRead != 43);
+  return settle(x, t);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Dead load and live load case cards: one load list for the superstructure
 // dead load and one per live load case, twelve values a card, echoed in one
 // table that runs over as many pages as needed.
+#include <string>
 #include <vector>
 
 #include "input/read_problem.hpp"
@@ -18,38 +19,56 @@ constexpr int kWorkList = kMaxListCards * kPerCard;
 
 }  // namespace
 
-int read_load_list(Store& s, Report& rep, CardInput& cards, float* list, char id[4], int& nl) {
+namespace reader {
+
+namespace {
+
+using deck::CardKind;
+using deck::Rule;
+
+// Reads and echoes one load case of NCARD cards into list[1 .. 12*NCARD],
+// its identification and NL.  The expected card number must hold the
+// case's base; it is increased before each card.  Sets the load-card
+// status: 0 read, 1 wrong card number (that card is not echoed; the error
+// line is written), -1 end of input (or an unreadable card).
+Step read_load_list(Ctx& x, float* list, char id[4], int& nl, const std::string& name) {
+  Store& s = x.s;
   for (int i = 1; i <= s.NCARD; ++i) {
     ++s.cardExpected;
     int count = (i == s.NCARD && s.NLAST != 0) ? s.NLAST : kPerCard;
     float* v = list + kPerCard * (i - 1) + 1;
+    char unused[6];
     std::vector<Target> t;
     t.emplace_back(s.cardRead);
     if (i == 1) {
       t.emplace_back(id, 4);
       t.emplace_back(nl);
+    } else {
+      t.emplace_back(unused, 6);
     }
     for (int k = 0; k < count; ++k) t.emplace_back(v[k]);
-    if (cards.read(i == 1 ? "I2,A4,I2,12F6.3" : "I2,6X,12F6.3", t) != CardInput::Result::Read) {
-      s.loadStatus = -1;
-      return s.loadStatus;
+    std::string what = name;
+    if (s.NCARD > 1) {
+      what += ", values " + std::to_string(kPerCard * (i - 1) + 1) + "-" + std::to_string(kPerCard * (i - 1) + count);
     }
-    if (s.cardRead != s.cardExpected) {
-      s.loadStatus = 1;
-      return s.loadStatus;
+    Step st = read_card(x, i == 1 ? CardKind::LoadFirst : CardKind::LoadNext, what, t);
+    if (st == Step::Ok) {
+      rule(x, Rule::CardNumber, s.cardRead != s.cardExpected);
+      if (!x.failures.empty()) st = settle(x, t);
+    }
+    if (st != Step::Ok) {
+      s.loadStatus = st == Step::End ? -1 : 1;
+      return st;
     }
     Vals out;
     if (i == 1) out.add(std::string_view(id, 4)).add(nl);
     for (int k = 0; k < count; ++k) out.add(v[k]);
-    rep.put(i == 1 ? "('0',A4,I4,12F9.3)" : "(' ',8X,12F9.3)", out);
+    x.rep.put(i == 1 ? "('0',A4,I4,12F9.3)" : "(' ',8X,12F9.3)", out);
+    settle(x, t);
   }
   s.loadStatus = 0;
-  return s.loadStatus;
+  return Step::Ok;
 }
-
-namespace reader {
-
-namespace {
 
 void load_table_heading(Ctx& x, char control) {
   x.rep.put(
@@ -78,11 +97,16 @@ Step load_cards(Ctx& x) {
 
   s.cardExpected = 50;
   load_table_heading(x, '0');
-  int status = read_load_list(s, x.rep, x.cards, work, id, nl);
-  if (status == 1) return reject(x);
-  if (status == -1) return Step::End;
+  if (Step st = read_load_list(x, work, id, nl, "dead load"); st != Step::Ok) return st;
   // The dead load cards are read and echoed in full before the length check.
-  if (s.NPT > kMaxLoad) return reject(x);
+  if (s.NPT > kMaxLoad) {
+    int points = 0;
+    for (int span = 1; span <= s.NSP; ++span) points += s.cap.NLP[span];
+    rule(x, Rule::LoadValues, true,
+         ", here " + std::to_string(s.NPT) + ": " + std::to_string(points) + " load points and " +
+             std::to_string(s.NPT - points) + " column-top values");
+    return reject(x);
+  }
   for (int k = 1; k <= s.NPT; ++k) s.PLIST[0][k] = work[k];
 
   int lines = s.NCARD + 26;
@@ -92,10 +116,9 @@ Step load_cards(Ctx& x) {
       load_table_heading(x, '1');
       lines = 7;
     }
-    status = read_load_list(s, x.rep, x.cards, work, id, nl);
+    Step st = read_load_list(x, work, id, nl, "live load case " + std::to_string(m) + " of " + std::to_string(s.NLLC));
     lines += s.NCARD + 1;
-    if (status == 1) return reject(x);
-    if (status == -1) return Step::End;
+    if (st != Step::Ok) return st;
     for (int k = 1; k <= s.NPT; ++k) s.PLIST[m][k] = work[k];
     s.NL[m] = nl;
     for (int k = 0; k < 4; ++k) s.LLID[m][k] = id[k];

@@ -2,6 +2,8 @@
 // (when footings are designed or investigated) per footing.  A card may say
 // that its member is the same as an earlier one; the earlier member is then
 // copied, mirrored where the geometry requires.
+#include <array>
+#include <string>
 #include <vector>
 
 #include "input/read_problem.hpp"
@@ -25,6 +27,10 @@ namespace reader {
 
 namespace {
 
+using deck::CardKind;
+using deck::Rule;
+using deck::number_text;
+
 // ---------------------------------------------------------------------------
 // Cap cards.
 
@@ -43,12 +49,23 @@ struct CapCard {
   bool section() const { return C == 'C' || haunched(); }
 };
 
-Step read_cap_card(Ctx& x, CapCard& c) {
+// The targets of a cap card: card number, type, the fifteen values.
+std::array<Target, 17> cap_targets(Ctx& x, CapCard& c) {
   float* v = c.v;
-  return read_card(x, "I2,A1,15F5.3",
-                   {x.s.cardRead, c.C, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11],
-                    v[12], v[13], v[14]});
+  return {Target(x.s.cardRead), Target(c.C), Target(v[0]), Target(v[1]), Target(v[2]), Target(v[3]),
+          Target(v[4]),         Target(v[5]), Target(v[6]), Target(v[7]), Target(v[8]), Target(v[9]),
+          Target(v[10]),        Target(v[11]), Target(v[12]), Target(v[13]), Target(v[14])};
 }
+
+std::string span_what(const Store& s, int span) {
+  if (span == 1) return "left cantilever";
+  if (span == s.NCOL + 1) return "right cantilever";
+  return "cap span " + std::to_string(span) + ", between columns " + std::to_string(span - 1) + " and " +
+         std::to_string(span);
+}
+
+// ", here 25 ft"
+std::string here(float v) { return ", here " + number_text(v) + " ft"; }
 
 // Stores the type and the seven section values of a card in span s.
 void store_span(Store& s, int span, CapCard& c) {
@@ -99,17 +116,25 @@ Step left_cantilever(Ctx& x) {
   Store& s = x.s;
   CapCard c;
   s.cardExpected = 11;
-  if (read_cap_card(x, c) != Step::Ok) return Step::End;
+  const auto t = cap_targets(x, c);
+  if (Step st = read_card(x, CardKind::Cap, span_what(s, 1), t); st != Step::Ok) return st;
   float r = count_load_points(s, c.XB(), 1);
   echo_cantilever(x, c, 1);
   float xb1 = c.XB()[0];
   // Any non-blank type is accepted for the left cantilever.  Its points
   // lie on the cantilever, at least a foot inside its end.
-  if (s.cardRead != 11 || c.C == ' ' || c.L() <= 0.0f || xb1 <= 0.0f || xb1 > c.L() - 1.0f || r >= 0.0f ||
-      c.DE() <= 0.0f || c.BC() <= 0.0f || (c.haunched() && c.LH() <= 0.0f)) {
-    return reject(x);
-  }
+  if (c.C != ' ' && !c.section()) warn(x, "C", "any character but L or P gives the left cantilever a constant section (C)");
+  rule(x, Rule::CardNumber, s.cardRead != 11);
+  rule(x, Rule::LeftType, c.C == ' ');
+  rule(x, Rule::CantileverLength, c.L() <= 0.0f);
+  rule(x, Rule::FirstPoint, xb1 <= 0.0f);
+  rule(x, Rule::LeftFirstPoint, xb1 > c.L() - 1.0f, here(c.L() - 1.0f));
+  rule(x, Rule::LeftPointOrder, xb1 > 0.0f && r >= 0.0f, ", here " + number_text(r + xb1) + " ft against " + number_text(xb1) + " ft");
+  rule(x, Rule::CapDepth, c.DE() <= 0.0f);
+  rule(x, Rule::CapWidth, c.BC() <= 0.0f);
+  rule(x, Rule::HaunchLength, c.haunched() && c.LH() <= 0.0f);
   if (c.BE() <= 0.0f) c.BE() = c.BC();
+  if (settle(x, t) != Step::Ok) return Step::Reject;
   store_span(s, 1, c);
   return Step::Ok;
 }
@@ -118,29 +143,38 @@ Step interior_span(Ctx& x, int span) {
   Store& s = x.s;
   CapCard c;
   ++s.cardExpected;
-  if (read_cap_card(x, c) != Step::Ok) return Step::End;
+  const auto t = cap_targets(x, c);
+  if (Step st = read_card(x, CardKind::Cap, span_what(s, span), t); st != Step::Ok) return st;
   if (c.section()) {
     float r = count_load_points(s, c.XB(), span);
     echo_interior(x, c, span);
-    if (s.cardRead != s.cardExpected || c.L() <= r || c.L() <= 0.0f || c.DE() <= 0.0f || c.BC() <= 0.0f ||
-        c.XB()[0] <= 0.0f || (c.haunched() && c.LH() <= 0.0f)) {
-      return reject(x);
-    }
+    rule(x, Rule::CardNumber, s.cardRead != s.cardExpected);
+    rule(x, Rule::SpanLength, c.L() <= 0.0f);
+    rule(x, Rule::SpanReach, c.L() > 0.0f && c.L() <= r, here(r));
+    rule(x, Rule::CapDepth, c.DE() <= 0.0f);
+    rule(x, Rule::CapWidth, c.BC() <= 0.0f);
+    rule(x, Rule::FirstPoint, c.XB()[0] <= 0.0f);
+    rule(x, Rule::HaunchLength, c.haunched() && c.LH() <= 0.0f);
+    if (settle(x, t) != Step::Ok) return Step::Reject;
     store_span(s, span, c);
     return Step::Ok;
   }
 
   x.rep.put("('0',I2,2X,I1,' SAME AS CAP SECTION ',A1)", {s.cardRead, span, c.C});
   int j = member_digit(c.C);
-  if (s.cardRead != s.cardExpected || j < 2 || j > span - 1) return reject(x);
+  rule(x, Rule::CardNumber, s.cardRead != s.cardExpected);
+  rule(x, Rule::SameAsSpan, j < 2 || j > span - 1,
+       span > 2 ? ", here 2 to " + std::to_string(span - 1) : ", and span 2 has none before it");
+  if (x.failures.empty()) note(x, "same as span " + std::to_string(j) + ", mirrored: the values punched are not used");
+  if (settle(x, std::span(t).first(2)) != Step::Ok) return Step::Reject;
   // Mirror image of span j: its points counted from the other column.
-  CapTable& t = s.cap;
+  CapTable& tb = s.cap;
   copy_span(s, span, j);
-  int n = t.NLP[j];
+  int n = tb.NLP[j];
   float reach = 0.0f;
-  for (int i = 1; i <= n; ++i) reach += t.XB[j][i];
-  t.XB[span][1] = t.L[j] - reach;
-  for (int i = 1; i <= n - 1; ++i) t.XB[span][i + 1] = t.XB[j][n + 1 - i];
+  for (int i = 1; i <= n; ++i) reach += tb.XB[j][i];
+  tb.XB[span][1] = tb.L[j] - reach;
+  for (int i = 1; i <= n - 1; ++i) tb.XB[span][i + 1] = tb.XB[j][n + 1 - i];
   return Step::Ok;
 }
 
@@ -149,29 +183,37 @@ Step right_cantilever(Ctx& x) {
   int span = s.NCOL + 1;
   CapCard c;
   ++s.cardExpected;
-  if (read_cap_card(x, c) != Step::Ok) return Step::End;
+  const auto t = cap_targets(x, c);
+  if (Step st = read_card(x, CardKind::Cap, span_what(s, span), t); st != Step::Ok) return st;
   if (c.section()) {
     float r = count_load_points(s, c.XB(), span);
     echo_cantilever(x, c, span);
-    if (s.cardRead != s.cardExpected || r > c.L() - 1.0f || c.L() <= 0.0f || c.XB()[0] <= 0.0f ||
-        c.DE() <= 0.0f || c.BC() <= 0.0f || (c.haunched() && c.LH() <= 0.0f)) {
-      return reject(x);
-    }
+    rule(x, Rule::CardNumber, s.cardRead != s.cardExpected);
+    rule(x, Rule::CantileverLength, c.L() <= 0.0f);
+    rule(x, Rule::FirstPoint, c.XB()[0] <= 0.0f);
+    rule(x, Rule::RightReach, c.L() > 0.0f && r > c.L() - 1.0f, ", here " + number_text(r) + " ft against " +
+                                                                     number_text(c.L() - 1.0f) + " ft");
+    rule(x, Rule::CapDepth, c.DE() <= 0.0f);
+    rule(x, Rule::CapWidth, c.BC() <= 0.0f);
+    rule(x, Rule::HaunchLength, c.haunched() && c.LH() <= 0.0f);
     if (c.BE() <= 0.0f) c.BE() = c.BC();
+    if (settle(x, t) != Step::Ok) return Step::Reject;
     store_span(s, span, c);
     return Step::Ok;
   }
 
   // Same as the left cantilever, mirrored; the card number is not checked.
   x.rep.put("('0',I2,2X,I1,' SAME AS CANTILEVER  ',A1)", {s.cardRead, span, c.C});
-  if (c.C != '1') return reject(x);
-  CapTable& t = s.cap;
+  rule(x, Rule::RightSameAs, c.C != '1');
+  if (x.failures.empty()) note(x, "same as the left cantilever, mirrored: the values punched are not used");
+  if (settle(x, std::span(t).first(2)) != Step::Ok) return Step::Reject;
+  CapTable& tb = s.cap;
   copy_span(s, span, 1);
-  int n = t.NLP[1];
+  int n = tb.NLP[1];
   float back = 0.0f;
-  for (int i = 2; i <= n; ++i) back += t.XB[1][i];
-  t.XB[span][1] = t.XB[1][1] - back;
-  for (int i = 2; i <= n; ++i) t.XB[span][i] = t.XB[1][n + 2 - i];
+  for (int i = 2; i <= n; ++i) back += tb.XB[1][i];
+  tb.XB[span][1] = tb.XB[1][1] - back;
+  for (int i = 2; i <= n; ++i) tb.XB[span][i] = tb.XB[1][n + 2 - i];
   return Step::Ok;
 }
 
@@ -188,9 +230,17 @@ struct ColumnCard {
 
 bool valid_bar(int size) { return (size >= 5 && size <= 11) || size == 14 || size == 18; }
 
+// Field index of a bar group value on the column card: ND, NB, SZ of
+// group g at 13 + 3 (g - 1) and the two after it.
+constexpr int kFirstBarField = 13;
+int nb_field(int g) { return kFirstBarField + 3 * (g - 1) + 1; }
+int sz_field(int g) { return kFirstBarField + 3 * (g - 1) + 2; }
+
 // Checks the four bar groups of a column to be designed or investigated and
-// completes the groups left blank.  False rejects the problem.
-bool complete_bar_groups(const Store& s, ColumnCard& c) {
+// completes the groups left blank.  False (a rule broken) rejects the
+// problem.
+bool complete_bar_groups(Ctx& x, ColumnCard& c) {
+  const Store& s = x.s;
   int* nd[5];
   int* nb[5];
   int* sz[5];
@@ -203,25 +253,33 @@ bool complete_bar_groups(const Store& s, ColumnCard& c) {
     *nd[to] = *nd[from];
     *nb[to] = *nb[from];
     *sz[to] = *sz[from];
+    note(x, "bar group " + std::to_string(to) + " is blank: a copy of group " + std::to_string(from));
   };
   bool tied = c.T == 'T';  // a tied column needs two bars on each B face
+  // A group's size and bar count; false when one of them breaks its rule.
+  auto group_holds = [&](int g, bool sizeMayBeZero) {
+    const std::string which = "; this is bar group " + std::to_string(g);
+    rule(x, Rule::BarSize, !valid_bar(*sz[g]) && !(sizeMayBeZero && *sz[g] == 0), which, sz_field(g));
+    rule(x, Rule::TiedBars, tied && *nb[g] < 2, which, nb_field(g));
+    return x.failures.empty();
+  };
 
-  if (!valid_bar(*sz[1]) || (tied && *nb[1] < 2)) return false;
+  if (!group_holds(1, false)) return false;
 
   if (*nd[2] == 0 && *nb[2] == 0) {
     copy(2, 1);
-  } else if (!valid_bar(*sz[2]) || (tied && *nb[2] < 2)) {
+  } else if (!group_holds(2, false)) {
     return false;
   }
 
   if ((s.RMODE == 2 || tied) && *nb[3] == 0 && *nd[3] == 0) copy(3, 1);
-  if ((tied && *nb[3] < 2) || (*sz[3] != 0 && !valid_bar(*sz[3]))) return false;
+  if (!group_holds(3, true)) return false;
 
   if (*nd[4] == 0 && *nb[4] == 0) {
     copy(4, 3);
     if (*sz[3] == 0) return true;
   }
-  return !(!valid_bar(*sz[4]) || (tied && *nb[4] < 2));
+  return group_holds(4, false);
 }
 
 void store_column(Store& s, int c, const ColumnCard& k) {
@@ -279,16 +337,19 @@ Step column_card(Ctx& x, int c) {
   ++s.cardExpected;
   float* v = k.v;
   int* b = k.bars;
-  if (read_card(x, "I2,I1,3A1,6F5.3,2F4.3,12I2,F4.3,2F4.2",
-                {s.cardRead, k.P, k.I, k.T, k.S, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], b[0], b[1], b[2],
-                 b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], k.SLOPE, k.EP, k.AP}) != Step::Ok) {
-    return Step::End;
-  }
+  const Target t[] = {s.cardRead, k.P, k.I, k.T, k.S, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], b[0],
+                      b[1],       b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], k.SLOPE, k.EP, k.AP};
+  if (Step st = read_card(x, CardKind::Column, "column " + std::to_string(c), t); st != Step::Ok) return st;
 
   if (k.I != 'C' && k.I != 'V') {
     x.rep.put("('0',2I2,1X,I1,' SAME AS COLUMN ',A1)", {s.cardRead, k.P, c, k.I});
     int j = member_digit(k.I);
-    if (j < 1 || j > c - 1) return reject(x);
+    rule(x, Rule::SameAsColumn, j < 1 || j > c - 1,
+         c > 1 ? ", here 1 to " + std::to_string(c - 1) : ", and column 1 has none before it");
+    if (x.failures.empty()) {
+      note(x, "same as column " + std::to_string(j) + ", its batter mirrored: only P of this card is used");
+    }
+    if (settle(x, std::span(t).first(3)) != Step::Ok) return Step::Reject;
     copy_column(s, c, j);
     s.col.P[c] = k.P;
     return Step::Ok;
@@ -307,14 +368,19 @@ Step column_card(Ctx& x, int c) {
   float& DB = v[4];
   float& BB = v[5];
   float& FLEX = v[7];
-  if (s.cardRead != s.cardExpected || DT * HT <= 0.0f || (k.T != 'R' && k.T != 'S' && k.T != 'T')) {
-    return reject(x);
-  }
+  rule(x, Rule::CardNumber, s.cardRead != s.cardExpected);
+  rule(x, Rule::ColumnHeightDepth, DT * HT <= 0.0f, {}, HT <= 0.0f ? 5 : 7);
+  rule(x, Rule::ColumnType, k.T != 'R' && k.T != 'S' && k.T != 'T');
+  if (!x.failures.empty()) return settle(x, t);
   if (BB <= 0.0f) BB = BT;
   if (DB <= 0.0f) DB = DT;
   // A round column's BT is its inner diameter and may be 0.
-  if ((k.T != 'R' && BT <= 0.0f) || FLEX > 1.0f || FLEX < 0.0f) return reject(x);
-  if ((s.COLOPT == 'D' || s.COLOPT == 'I') && !complete_bar_groups(s, k)) return reject(x);
+  rule(x, Rule::ColumnWidth, k.T != 'R' && BT <= 0.0f);
+  rule(x, Rule::Fixity, FLEX > 1.0f || FLEX < 0.0f);
+  if (!x.failures.empty()) return settle(x, t);
+  if (k.T == 'R' && k.I == 'V') warn(x, "I", "a round column has a constant section: V is taken as C");
+  if (s.COLOPT == 'D' || s.COLOPT == 'I') complete_bar_groups(x, k);
+  if (settle(x, t) != Step::Ok) return Step::Reject;
   store_column(s, c, k);
   return Step::Ok;
 }
@@ -373,16 +439,17 @@ Step footing_card(Ctx& x, int c) {
   Store& s = x.s;
   FootingCard k;
   ++s.cardExpected;
-  if (read_card(x, "I2,A1,6F5.3,2F4.3,F5.3,I2,I1,3F5.3",
-                {s.cardRead, k.FTYPE, k.B, k.D, k.T, k.DELB, k.DELD, k.DELT, k.RBD, k.RDB, k.SHT, k.NP, k.SYM, k.BP,
-                 k.DP, k.SET}) != Step::Ok) {
-    return Step::End;
-  }
+  const Target t[] = {s.cardRead, k.FTYPE, k.B,  k.D,   k.T,  k.DELB, k.DELD, k.DELT,
+                      k.RBD,      k.RDB,   k.SHT, k.NP, k.SYM, k.BP,   k.DP,   k.SET};
+  if (Step st = read_card(x, CardKind::Footing, "footing " + std::to_string(c), t); st != Step::Ok) return st;
 
   if (k.FTYPE != 'S' && k.FTYPE != 'P') {
     x.rep.put("('0',I2,2X,I1,' SAME AS FOOTING ',A1)", {s.cardRead, c, k.FTYPE});
     int j = member_digit(k.FTYPE);
-    if (j < 1 || j > c - 1) return reject(x);
+    rule(x, Rule::SameAsFooting, j < 1 || j > c - 1,
+         c > 1 ? ", here 1 to " + std::to_string(c - 1) : ", and footing 1 has none before it");
+    if (x.failures.empty()) note(x, "same as footing " + std::to_string(j) + ": the values punched are not used");
+    if (settle(x, std::span(t).first(2)) != Step::Ok) return Step::Reject;
     store_footing(s, c, stored_footing(s, j));
     s.ftg.FSAME[c] = j;
     return Step::Ok;
@@ -391,21 +458,36 @@ Step footing_card(Ctx& x, int c) {
   x.rep.put("('0',I2,2X,A1,6F8.3,2F7.3,F8.3,2I4,F9.3,2F8.3)",
             {s.cardRead, k.FTYPE, k.B, k.D, k.T, k.DELB, k.DELD, k.DELT, k.RBD, k.RDB, k.SHT, k.NP, k.SYM, k.BP,
              k.DP, k.SET});
-  if (s.cardRead != s.cardExpected || k.T <= 0.0f) return reject(x);
+  rule(x, Rule::CardNumber, s.cardRead != s.cardExpected);
+  rule(x, Rule::FootingThickness, k.T <= 0.0f);
+  if (!x.failures.empty()) return settle(x, t);
   s.ftg.FSAME[c] = 0;
+  const int B = deck::field_index(CardKind::Footing, "B"), D = deck::field_index(CardKind::Footing, "D");
   if (k.FTYPE == 'P') {
     if (k.NP < 4) k.NP = 4;
-    if (k.NP > 25 || (s.FTGOPT == 'D' && s.PILCAP <= 0.0f)) return reject(x);
-    if (s.FTGOPT == 'I' && !(k.DP * k.BP > 0.0f && k.D * k.B > 0.0f)) return reject(x);
+    rule(x, Rule::PileCount, k.NP > 25);
+    rule(x, Rule::PileCapacity, s.FTGOPT == 'D' && s.PILCAP <= 0.0f);
+    if (s.FTGOPT == 'I' && !(k.DP * k.BP > 0.0f && k.D * k.B > 0.0f)) {
+      const int field = k.DP * k.BP <= 0.0f ? deck::field_index(CardKind::Footing, k.BP <= 0.0f ? "BP" : "DP")
+                                             : (k.B <= 0.0f ? B : D);
+      rule(x, Rule::PiledPlan, true, {}, field);
+    }
   } else {
-    if (k.D * k.B <= 0.0f) return reject(x);
+    rule(x, Rule::SpreadPlan, k.D * k.B <= 0.0f, {}, k.B <= 0.0f ? B : D);
     // Sizing a spread footing needs increments, plan ratio limits and an
     // allowable soil pressure.
-    if (s.FTGOPT == 'D' && ((k.DELB <= 0.0f && k.DELD <= 0.0f) || k.DELT <= 0.0f || k.RBD <= 0.0f ||
-                            k.RDB <= 0.0f || k.RBD + k.RDB < 2.0f || s.ALLSP <= 0.0f)) {
-      return reject(x);
+    if (x.failures.empty() && s.FTGOPT == 'D') {
+      rule(x, Rule::PlanIncrement, k.DELB <= 0.0f && k.DELD <= 0.0f);
+      rule(x, Rule::ThicknessIncrement, k.DELT <= 0.0f);
+      rule(x, Rule::PlanRatio, k.RBD <= 0.0f || k.RDB <= 0.0f, {},
+           deck::field_index(CardKind::Footing, k.RBD <= 0.0f ? "R.B/D" : "R.D/B"));
+      rule(x, Rule::PlanRatioSum, k.RBD > 0.0f && k.RDB > 0.0f && k.RBD + k.RDB < 2.0f,
+           ", here " + number_text(k.RBD + k.RDB));
+      rule(x, Rule::SoilPressure, s.ALLSP <= 0.0f);
     }
   }
+  if (k.SYM < 0 || k.SYM > 3) warn(x, "SYM.", "only 0 to 3 mean something: taken as 0");
+  if (settle(x, t) != Step::Ok) return Step::Reject;
   store_footing(s, c, k);
   return Step::Ok;
 }

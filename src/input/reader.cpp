@@ -13,15 +13,60 @@ namespace reader {
 
 namespace {
 
-// Reads a card with the header layout: deck mark, problem number, title.
-// Reading text fields cannot fail, so only the end of the input stops it.
+using deck::CardKind;
+using deck::Rule;
+
+// Takes the card just read as a header card: deck mark, problem number,
+// title.  Text fields always read.
+void take_header(Ctx& x, char mark[4]) {
+  const Target t[] = {Target(mark, 4), Target(x.s.PROBNO, 4), Target(x.s.TITLE, 72)};
+  x.cards.convert(deck::layout(CardKind::Header), t);
+}
+
+// Reads the next card as a header card; false at the end of the input.
 bool read_header(Ctx& x, char mark[4]) {
-  std::vector<Target> t{Target(mark, 4), Target(x.s.PROBNO, 4)};
-  for (int k = 0; k < 36; ++k) t.emplace_back(x.s.TITLE + 2 * k, 2);
-  return x.cards.read("A4,A4,36A2", t) == CardInput::Result::Read;
+  if (x.cards.next() != CardInput::Result::Read) return false;
+  take_header(x, mark);
+  return true;
 }
 
 bool is_deck_mark(const char mark[4]) { return std::string_view(mark, 4) == "*B03"; }
+
+bool blank_card(std::string_view card) { return card.find_first_not_of(' ') == std::string_view::npos; }
+
+// Tells the watch about a card read where a header card is expected.
+void tell_header(Ctx& x, int line, std::string_view text, char mark[4], const std::vector<std::string>& failures) {
+  if (!x.watch) return;
+  const Target t[] = {Target(mark, 4), Target(x.s.PROBNO, 4), Target(x.s.TITLE, 72)};
+  CardSeen c;
+  c.line = line;
+  c.text = text;
+  c.kind = CardKind::Header;
+  c.what = "problem header";
+  if (failures.empty()) c.values = t;
+  c.failures = failures;
+  x.watch->card(c);
+}
+
+// A card that is not a header card where one is expected: the error line
+// with its columns 5-8 and 1-4; the cards up to the next header card are
+// skipped.
+void not_a_header(Ctx& x, int line, std::string_view text) {
+  std::string card(text);
+  card.resize(8, ' ');
+  const std::string probno = card.substr(4, 4), mark = card.substr(0, 4);
+  const std::string sentence =
+      "line " + std::to_string(line) +
+      (blank_card(text) ? std::string(" is blank") : " holds \"" + visible_text(mark) + "\" in columns 1-4") +
+      " where a problem header card is expected: " + deck::rule(Rule::NotHeader).words +
+      "; the cards up to the next header card are skipped.";
+  x.s.deckNotes.clear();
+  x.s.deckNotes.add(true, sentence);
+  char m[4] = {mark[0], mark[1], mark[2], mark[3]};
+  tell_header(x, line, text, m, {sentence});
+  x.rep.put("('0','ERROR PROBLEM NUMBER ',A4,', LINE ',A4,', *B03')", {std::string_view(probno), std::string_view(mark)});
+  if (x.watch) x.watch->problem_end(probno, DeckWatch::End::Rejected, sentence);
+}
 
 // The five banner lines that head a problem's report.
 void write_banner(Ctx& x, std::string_view rundate, std::string_view runtime) {
@@ -64,15 +109,22 @@ Step problem_cards(Ctx& x) {
 Step design_data(Ctx& x) {
   Store& s = x.s;
   s.cardExpected = 1;
-  if (read_card(x, "I2,4A1,I1,5I2,2F4.0,F2.0,2F5.0,F4.0,F5.0,F4.4,F3.0,6I2,4F3.2",
-                {s.cardRead, s.CAPOPT, s.COLOPT, s.FTGOPT, s.METHOD, s.NCAN, s.NCOL, s.NLLC, s.SKDEG, s.SKMIN,
-                 s.SKSEC, s.FPC, s.FC, s.N, s.FY, s.FS, s.EC, s.ES, s.STRAIN, s.Z, s.MAINSZ, s.STRSZ, s.MAXTOP,
-                 s.MAXBOT, s.MINSZ, s.MINNO, s.TOPCL, s.MINSSP, s.DINCR, s.BOTCL}) != Step::Ok) {
-    return Step::End;
-  }
+  const Target t[] = {s.cardRead, s.CAPOPT, s.COLOPT, s.FTGOPT, s.METHOD, s.NCAN,   s.NCOL,   s.NLLC,
+                      s.SKDEG,    s.SKMIN,  s.SKSEC,  s.FPC,    s.FC,     s.N,      s.FY,     s.FS,
+                      s.EC,       s.ES,     s.STRAIN, s.Z,      s.MAINSZ, s.STRSZ,  s.MAXTOP, s.MAXBOT,
+                      s.MINSZ,    s.MINNO,  s.TOPCL,  s.MINSSP, s.DINCR,  s.BOTCL};
+  if (Step st = read_card(x, CardKind::DesignData, "design data", t); st != Step::Ok) return st;
 
   // Design options: cap 'D' or blank; columns and footings 'D', 'I' or
-  // blank; method 'S' (service load) or 'L' (load factor).
+  // blank; method 'S' (service load) or 'L' (load factor).  Any other
+  // letter is read as one of these, with a warning.
+  if (s.CAPOPT != ' ' && s.CAPOPT != 'D') warn(x, "CAPOPT", "any character but D or a blank is taken as D: the cap is designed");
+  if (s.COLOPT != 'D' && s.COLOPT != 'I' && s.COLOPT != ' ')
+    warn(x, "COLOPT", "any character but D, I or a blank is taken as I: the columns are investigated");
+  if (s.FTGOPT != 'D' && s.FTGOPT != 'I' && s.FTGOPT != ' ')
+    warn(x, "FTGOPT", "any character but D, I or a blank is taken as I: the footings are investigated");
+  if (s.METHOD != 'S' && s.METHOD != 'L' && s.METHOD != ' ')
+    warn(x, "METHOD", "any character but S is taken as L: load factor design");
   if (s.CAPOPT != ' ') s.CAPOPT = 'D';
   if (s.COLOPT != 'D' && s.COLOPT != ' ') s.COLOPT = 'I';
   if (s.FTGOPT != 'D' && s.FTGOPT != ' ') s.FTGOPT = 'I';
@@ -117,10 +169,17 @@ Step design_data(Ctx& x) {
              s.STRSZ,  s.MAXTOP, s.MAXBOT, s.MINSZ,  s.MINNO,  s.TOPCL,  s.MINSSP, s.DINCR,  s.BOTCL});
 
   auto valid_main = [](int size) { return size <= 11 || size == 14 || size == 18; };
-  if (s.cardRead != 1 || s.NCAN > 2 || s.NCOL < 1 || s.NCOL > 8 || s.NLLC < 1 || s.NLLC > 25 || s.SKDEG > 90 ||
-      s.SKMIN > 59 || s.SKSEC > 59 || !valid_main(s.MAINSZ) || s.STRSZ > 11 || !valid_main(s.MINSZ)) {
-    return reject(x);
-  }
+  rule(x, Rule::CardNumber, s.cardRead != 1);
+  rule(x, Rule::Cantilevers, s.NCAN > 2);
+  rule(x, Rule::Columns, s.NCOL < 1 || s.NCOL > 8);
+  rule(x, Rule::LiveCases, s.NLLC < 1 || s.NLLC > 25);
+  rule(x, Rule::SkewDegrees, s.SKDEG > 90);
+  rule(x, Rule::SkewMinutes, s.SKMIN > 59);
+  rule(x, Rule::SkewSeconds, s.SKSEC > 59);
+  rule(x, Rule::MainSize, !valid_main(s.MAINSZ));
+  rule(x, Rule::StirrupSize, s.STRSZ > 11);
+  rule(x, Rule::MinimumSize, !valid_main(s.MINSZ));
+  if (settle(x, t) != Step::Ok) return Step::Reject;
 
   // Skew angle in radians from degrees, minutes and seconds of arc.
   float seconds = static_cast<float>((s.SKDEG * 60 + s.SKMIN) * 60 + s.SKSEC);
@@ -136,12 +195,11 @@ Step design_data(Ctx& x) {
 Step steel_card(Ctx& x) {
   Store& s = x.s;
   s.cardExpected = 2;
-  if (read_card(x, "I2,3F3.2,F4.3,I1,6F3.2,F4.2,F3.3,F5.3,2F3.2,F4.3,F5.3,F4.3,F6.3,F5.3,A1",
-                {s.cardRead, s.MINP,   s.MAXP,   s.CLSP,   s.CLEAR, s.RMODE, s.KLCOEF, s.OC,
-                 s.OF,       s.CM,     s.BD1,    s.BD2,    s.IMPACT, s.SOILWT, s.ALLSP, s.MINPSP,
-                 s.MAXPSP,   s.EDGE,   s.PDEPTH, s.RBCLR,  s.PILCAP, s.PILUPL, s.IP}) != Step::Ok) {
-    return Step::End;
-  }
+  const Target t[] = {s.cardRead, s.MINP,   s.MAXP,   s.CLSP,   s.CLEAR,  s.RMODE,  s.KLCOEF, s.OC,
+                      s.OF,       s.CM,     s.BD1,    s.BD2,    s.IMPACT, s.SOILWT, s.ALLSP,  s.MINPSP,
+                      s.MAXPSP,   s.EDGE,   s.PDEPTH, s.RBCLR,  s.PILCAP, s.PILUPL, s.IP};
+  if (Step st = read_card(x, CardKind::Steel, "column steel, soil and piles", t); st != Step::Ok) return st;
+  x.steelCard = x.cards.card();
 
   if (s.MINP <= 0.0f) s.MINP = 1.0f;
   if (s.MAXP <= 0.0f) s.MAXP = 8.0f;
@@ -154,7 +212,12 @@ Step steel_card(Ctx& x) {
 
   // Capacity and load factors above 1 reject the problem before the card
   // is echoed.
-  if (s.OC > 1.0f || s.OF > 1.0f || s.CM > 1.0f || s.BD1 > 1.0f || s.BD2 > 1.0f) return reject(x);
+  rule(x, Rule::ColumnPhi, s.OC > 1.0f);
+  rule(x, Rule::FlexurePhi, s.OF > 1.0f);
+  rule(x, Rule::Cm, s.CM > 1.0f);
+  rule(x, Rule::BetaD1, s.BD1 > 1.0f);
+  rule(x, Rule::BetaD2, s.BD2 > 1.0f);
+  if (!x.failures.empty()) return settle(x, t);
 
   if (s.CM == 0.0f && s.NCOL == 1) s.CM = 1.0f;
   if (s.BD1 <= 0.0f) s.BD1 = 1.0f;
@@ -164,6 +227,7 @@ Step steel_card(Ctx& x) {
   if (s.EDGE <= 0.0f) s.EDGE = 1.25f;
   if (s.PDEPTH <= 0.0f) s.PDEPTH = 1.0f;
   if (s.RBCLR <= 0.0f) s.RBCLR = 3.0f;
+  if (s.IP != ' ' && s.IP != 'P') warn(x, "I P", "only P prints the MEMBER PROPERTIES tables: they are not printed");
 
   x.rep.put(
       "('0','COLUMN REINFORCING STEEL   R   KL   OC   OF   CM  BD1  BD2 IMPACT SOIL WT ALL.S.P.  MIN   MAX  EDGE  "
@@ -178,7 +242,10 @@ Step steel_card(Ctx& x) {
 
   // An impact of -100 % or less has no meaning and would divide by zero
   // below: the card is rejected like a bad reinforcement mode.
-  if (s.cardRead != 2 || s.RMODE > 2 || s.IMPACT <= -100.0f) return reject(x);
+  rule(x, Rule::CardNumber, s.cardRead != 2);
+  rule(x, Rule::ReinforcementMode, s.RMODE > 2);
+  rule(x, Rule::Impact, s.IMPACT <= -100.0f);
+  if (settle(x, t) != Step::Ok) return Step::Reject;
 
   // Impact as the fraction of the loaded case: p / (p + 100).
   s.IMPACT = s.IMPACT / (s.IMPACT + 100.0f);
@@ -190,43 +257,103 @@ Step steel_card(Ctx& x) {
 
 // ---------------------------------------------------------------------------
 
-void read_problem(Store& s, Report& rep, CardInput& cards, std::string_view rundate, std::string_view runtime, int& end) {
+void read_problem(Store& s, Report& rep, CardInput& cards, std::string_view rundate, std::string_view runtime, int& end,
+                  DeckWatch* watch) {
   using reader::Step;
-  reader::Ctx x{s, rep, cards};
+  reader::Ctx x{s, rep, cards, watch};
   end = 0;
+  s.deckNotes.clear();
   char mark[4];
 
   if (!reader::read_header(x, mark)) {
     end = 1;
     return;
   }
+  // Whether the card in hand has been told to the watch.
+  bool told = false;
   if (!reader::is_deck_mark(mark)) {
-    rep.put("('0','ERROR PROBLEM NUMBER ',A4,', LINE ',A4,', *B03')",
-            {std::string_view(s.PROBNO, 4), std::string_view(mark, 4)});
+    if (reader::blank_card(cards.card())) {
+      // Blank lines after the last problem end the input quietly; a blank
+      // line followed by more cards is a card that is not a header.
+      const int first = cards.line();
+      std::vector<int> blanks{first};
+      bool more = false;
+      while (reader::read_header(x, mark)) {
+        if (!reader::blank_card(cards.card())) {
+          more = true;
+          break;
+        }
+        blanks.push_back(cards.line());
+      }
+      if (!more) {
+        for (int line : blanks) {
+          if (watch) watch->passed_over(line, "", DeckWatch::Passed::BlankAfterLast);
+        }
+        end = 1;
+        return;
+      }
+      reader::not_a_header(x, first, "");
+      for (size_t k = 1; k < blanks.size(); ++k) {
+        if (watch) watch->passed_over(blanks[k], "", DeckWatch::Passed::Skipped);
+      }
+    } else {
+      reader::not_a_header(x, cards.line(), cards.card());
+      told = true;
+    }
   }
 
   while (true) {
     // Skip to the next header card; nothing is written meanwhile.
     while (!reader::is_deck_mark(mark)) {
+      if (!told && watch) {
+        watch->passed_over(cards.line(), cards.card(), DeckWatch::Passed::Skipped);
+      }
       if (!reader::read_header(x, mark)) {
         end = 1;
         return;
       }
+      told = false;
     }
     // A header card carries no card number: no numbered card of this
     // problem has been read yet.
     s.cardRead = 0;
+    s.deckNotes.clear();
+    reader::tell_header(x, cards.line(), cards.card(), mark, {});
     reader::write_banner(x, rundate, runtime);
+    const std::string probno(s.PROBNO, 4);
     Step st = reader::problem_cards(x);
-    if (st == Step::Ok) return;
-    if (st == Step::End) {
-      // A problem cut short by the end of the input; an unreadable card
-      // ends the run without a report line.
-      if (!cards.failed()) reader::reject(x);
-      end = 1;
+    if (st == Step::Ok) {
+      if (watch) watch->problem_end(probno, DeckWatch::End::Accepted, "");
       return;
     }
-    mark[0] = ' ';  // rejected: skip from the next card on
+    if (st == Step::End) {
+      end = 1;
+      if (cards.failed()) {
+        // An unreadable card ends the run without a report line.
+        if (watch) {
+          x.failures = {cards.message()};
+          x.told = false;
+          reader::tell(x, {});
+          watch->problem_end(probno, DeckWatch::End::Stopped, cards.message());
+        }
+        return;
+      }
+      // A problem cut short by the end of the input.
+      x.failures = {"the input ends after line " + std::to_string(cards.line()) + " where card " +
+                    std::to_string(s.cardExpected) + " (" + x.what + ") is expected."};
+      reader::reject(x);
+      if (watch) watch->problem_end(probno, DeckWatch::End::Rejected, x.rejection);
+      return;
+    }
+    if (watch) watch->problem_end(probno, DeckWatch::End::Rejected, x.rejection);
+    if (cards.card().rfind("*B03", 0) == 0) {
+      // The header card of the next problem came where a card of this one
+      // was expected: it starts the next problem.
+      reader::take_header(x, mark);
+    } else {
+      mark[0] = ' ';  // rejected: skip from the next card on
+    }
+    told = true;
   }
 }
 

@@ -53,8 +53,22 @@ bool CardInput::next_card() {
 }
 
 CardInput::Result CardInput::read(std::string_view layout, std::span<const Target> targets) {
+  Result r = next();
+  return r == Result::Read ? convert(layout, targets) : r;
+}
+
+CardInput::Result CardInput::next() {
   if (failed_) return Result::Unreadable;
   if (!next_card()) return failed_ ? Result::Unreadable : Result::End;
+  return Result::Read;
+}
+
+bool CardInput::try_convert(std::string_view layout, std::span<const Target> targets) const {
+  return read_layout(card_, layout, targets);
+}
+
+CardInput::Result CardInput::convert(std::string_view layout, std::span<const Target> targets) {
+  if (failed_) return Result::Unreadable;
   ReadError err;
   if (!read_layout(card_, layout, targets, &err)) {
     failed_ = true;

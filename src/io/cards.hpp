@@ -40,6 +40,16 @@ class CardInput {
     return read(layout, std::span<const Target>(targets.begin(), targets.size()));
   }
 
+  // The two halves of read(): next() takes the next card without
+  // converting anything (Read, End, or Unreadable when the file cannot be
+  // read); convert() reads the card just taken through the layout, and an
+  // unreadable field makes the input Unreadable as read() does.
+  // try_convert() converts without that consequence: false when a field
+  // cannot be read (the targets before it are filled).
+  Result next();
+  Result convert(std::string_view layout, std::span<const Target> targets);
+  bool try_convert(std::string_view layout, std::span<const Target> targets) const;
+
   bool failed() const { return failed_; }
   const std::string& message() const { return message_; }
   const std::string& name() const { return name_; }

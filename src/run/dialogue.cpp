@@ -30,12 +30,22 @@ bool read_line(std::istream& in, std::string& line) {
   return static_cast<bool>(std::getline(in, line));
 }
 
-// Asks for one file name; false at the end of the console input.
-bool ask_name(std::istream& in, std::ostream& out, const char* prompt_layout, std::string& name) {
+// Asks for one file name.  False at the end of the console input (status
+// 0), or when the name is longer than the dialogue takes (status 1, the
+// reason on err).
+bool ask_name(std::istream& in, std::ostream& out, std::ostream& err, const char* prompt_layout, std::string& name,
+              int& status) {
   out << format_record(prompt_layout) << std::flush;
   std::string line;
   if (!read_line(in, line)) return false;
   name = dialogue_name(line);
+  if (name.size() > static_cast<size_t>(kNameLength)) {
+    out << "\n";
+    err << "bentdesign: the name typed has " << name.size() << " characters; the dialogue takes names of at most "
+        << kNameLength << " (longer names can be given as arguments: bentdesign INPUT REPORT)\n";
+    status = 1;
+    return false;
+  }
   return true;
 }
 
@@ -56,7 +66,6 @@ std::FILE* open_file(const std::string& name, const char* mode) {
 
 std::string dialogue_name(std::string line) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (line.size() > static_cast<size_t>(kNameLength)) line.resize(kNameLength);
   size_t end = line.find_last_not_of(' ');
   line.resize(end == std::string::npos ? 0 : end + 1);
   return line;
@@ -71,14 +80,14 @@ bool open_run_files(std::istream& in, std::ostream& out, std::ostream& err, cons
     files.reportName = names[1];
   } else {
     // The end of the console input stops the run without a word.
-    if (!ask_name(in, out, "(' ','ENTER INPUT FILE NAME:',$)", files.inputName)) return false;
+    if (!ask_name(in, out, err, "(' ','ENTER INPUT FILE NAME:',$)", files.inputName, status)) return false;
     if (blank(files.inputName)) {
       out << "\n";
       err << "bentdesign: no input file name given\n";
       status = 1;
       return false;
     }
-    if (!ask_name(in, out, "(' ','ENTER OUTPUT FILE NAME:',$)", files.reportName)) return false;
+    if (!ask_name(in, out, err, "(' ','ENTER OUTPUT FILE NAME:',$)", files.reportName, status)) return false;
   }
   if (blank(files.inputName)) {
     err << "bentdesign: no input file name given\n";
@@ -148,8 +157,22 @@ bool parse_arguments(const std::vector<std::string>& args, std::vector<std::stri
   names.clear();
   comp = CompanionNames{};
   if (args.empty()) return true;
-  if (args.size() < 2 || args[0].rfind("--", 0) == 0 || args[1].rfind("--", 0) == 0) {
-    why = "give the input deck and the report file first";
+  auto option = [](const std::string& a) { return a.rfind("--", 0) == 0; };
+  for (const char* alone : {"--help", "--version", "--explain"}) {
+    for (const std::string& a : args) {
+      if (a == alone) {
+        why = std::string(alone) + (a == "--explain" ? " takes one deck file and nothing else" : " takes no other argument");
+        return false;
+      }
+    }
+  }
+  if (option(args[0])) {
+    why = args[0] == "--html" || args[0] == "--json" ? args[0] + " comes after the input deck and the report file"
+                                                      : "unknown option " + in_quotes(args[0]);
+    return false;
+  }
+  if (args.size() < 2 || option(args[1])) {
+    why = "the report file name must follow the input deck " + in_quotes(args[0]);
     return false;
   }
   names = {args[0], args[1]};
@@ -157,7 +180,7 @@ bool parse_arguments(const std::vector<std::string>& args, std::vector<std::stri
     const std::string& opt = args[k];
     std::string* target = opt == "--html" ? &comp.page : opt == "--json" ? &comp.data : nullptr;
     if (target == nullptr) {
-      why = "unknown option " + in_quotes(opt);
+      why = option(opt) ? "unknown option " + in_quotes(opt) : "one argument too many: " + in_quotes(opt);
       return false;
     }
     if (k + 1 >= args.size() || blank(args[k + 1])) {
@@ -226,15 +249,22 @@ bool write_companion(const std::string& name, const std::string& text, std::stri
 
 const char* usage_text() {
   return "usage: bentdesign                  asks for the input deck and the report file names\n"
+         "                                   (at most 35 characters each)\n"
          "       bentdesign INPUT REPORT [--html PAGE] [--json DATA]\n"
          "                                   reads the deck INPUT and writes the report REPORT;\n"
          "                                   --html also writes a results page with drawings (HTML),\n"
          "                                   --json the input and every result as data (JSON)\n"
+         "       bentdesign --explain DECK   lists the deck card by card and field by field as the\n"
+         "                                   program reads it, with what is wrong; writes no report\n"
+         "       bentdesign --version        shows the program's version\n"
          "       bentdesign --help           shows this text\n"
          "\n"
          "Analyses and designs reinforced-concrete multi-column bridge bents from a deck of\n"
          "80-column card images; the report is a 132-column line-printer listing.  When the\n"
-         "report file exists already, the program asks before replacing it (Y/N on standard input).\n";
+         "report file exists already, the program asks before replacing it (Y/N on standard input).\n"
+         "The cards and their fields are described in docs/deck.md.\n";
 }
+
+const char* version_text() { return "bentdesign " BENTDESIGN_VERSION "\n"; }
 
 }  // namespace bent

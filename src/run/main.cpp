@@ -14,6 +14,7 @@
 #include "companion/companions.hpp"
 #include "io/report.hpp"
 #include "run/dialogue.hpp"
+#include "run/explain.hpp"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -21,11 +22,16 @@ int main(int argc, char** argv) {
     std::cout << bent::usage_text();
     return 0;
   }
+  if (args.size() == 1 && args[0] == "--version") {
+    std::cout << bent::version_text();
+    return 0;
+  }
+  if (args.size() == 2 && args[0] == "--explain") return bent::explain_deck(args[1], std::cout, std::cerr);
   std::vector<std::string> names;
   bent::CompanionNames comp;
   std::string why;
   if (!bent::parse_arguments(args, names, comp, why)) {
-    std::cerr << "bentdesign: " << why << "\n" << bent::usage_text();
+    std::cerr << "bentdesign: " << why << "; try bentdesign --help\n";
     return 2;
   }
   if (!names.empty() && !bent::check_companion_names(names[0], names[1], comp, std::cerr)) return 1;

@@ -29,6 +29,35 @@ RunStamp run_stamp_now() {
 
 namespace {
 
+// Tells standard error why the reader rejected a problem and which letters
+// or codes it read as something else; the report keeps its own lines.
+class StandardErrorWatch final : public DeckWatch {
+ public:
+  StandardErrorWatch(std::ostream& err, const Store& s, const std::string& file) : err_(err), s_(s), file_(file) {}
+
+  void card(const CardSeen& c) override {
+    for (const std::string& w : c.warnings) err_ << lead(std::string_view(s_.PROBNO, 4)) << "warning: " << w << "\n";
+  }
+  void passed_over(int, std::string_view, Passed) override {}
+  void problem_end(std::string_view probno, End how, std::string_view why) override {
+    if (how == End::Rejected && !why.empty()) err_ << lead(probno) << "rejected: " << why << "\n";
+  }
+
+ private:
+  // "bentdesign: deck.dat, problem 101: "
+  std::string lead(std::string_view probno) const {
+    while (!probno.empty() && probno.front() == ' ') probno.remove_prefix(1);
+    while (!probno.empty() && probno.back() == ' ') probno.remove_suffix(1);
+    std::string t = "bentdesign: " + visible_text(file_) + ", problem ";
+    t += probno.empty() ? std::string("(no number)") : visible_text(probno);
+    return t + ": ";
+  }
+
+  std::ostream& err_;
+  const Store& s_;
+  const std::string& file_;
+};
+
 // The stages of one accepted problem.  A stage that cannot complete the
 // problem has written its error line; the rest of the problem is skipped.
 void run_stages(Store& s, Report& rep) {
@@ -53,9 +82,10 @@ void run_stages(Store& s, Report& rep) {
 
 int run_problems(Store& s, Report& rep, CardInput& cards, std::string_view rundate, std::string_view runtime,
                  std::ostream& err, ProblemObserver* observer) {
+  StandardErrorWatch watch(err, s, cards.name());
   while (true) {
     int end = 0;
-    read_problem(s, rep, cards, rundate, runtime, end);
+    read_problem(s, rep, cards, rundate, runtime, end, &watch);
     if (end != 0) break;
     if (observer) observer->problem_read(s);
     run_stages(s, rep);

@@ -21,6 +21,7 @@
 #include "store/limits.hpp"
 #include "store/messages.hpp"
 #include "store/props_data.hpp"
+#include "store/reader_notes.hpp"
 
 namespace bent {
 
@@ -135,6 +136,9 @@ struct Store {
   int cardRead = 0;      // card number read from columns 1-2
   int cardExpected = 0;  // card number expected
   int loadStatus = 0;    // 0 read, 1 wrong card number, -1 end of input
+  // The reader's sentences about the current problem's deck (cleared when
+  // its header card is read).
+  ReaderNotes deckNotes;
 
   // Member properties.
   CapProps capp;

@@ -229,7 +229,8 @@ TEST_P(ExampleCompanions, DesignResultsAgreeWithTheReport) {
 }
 
 // The problems of the run appear in both files in order, a rejected one
-// with its error line.
+// with its error line and, next to it, the reader's sentence saying why
+// (not printed in the report; the same words as on standard error).
 TEST_P(ExampleCompanions, EveryProblemIsThereWithItsErrors) {
   TempDir dir;
   const ProgramRun r = run_example(dir, GetParam(), "--html page.html --json data.json");
@@ -252,9 +253,18 @@ TEST_P(ExampleCompanions, EveryProblemIsThereWithItsErrors) {
     const json& p = doc["problems"][k];
     EXPECT_EQ(p["number"], numbers[k]);
     for (const json& m : p["messages"])
-      if (m["member"]["type"] == "problem") dataErrors.push_back(m["text"].get<std::string>());
+      if (m["member"]["type"] == "problem" && m["printed"] == true) dataErrors.push_back(m["text"].get<std::string>());
     if (p["status"] == "rejected") {
-      EXPECT_FALSE(p["messages"].empty()) << numbers[k];
+      ASSERT_GE(p["messages"].size(), 2u) << numbers[k];
+      const json& line = p["messages"][0];
+      const json& why = p["messages"][1];
+      EXPECT_EQ(line["printed"], true);
+      EXPECT_EQ(why["printed"], false);
+      EXPECT_EQ(why["kind"], "failure");
+      EXPECT_EQ(why["member"]["type"], "problem");
+      const std::string sentence = why["text"].get<std::string>();
+      EXPECT_NE(r.err.find("problem " + numbers[k] + ": rejected: " + sentence + "\n"), std::string::npos) << r.err;
+      EXPECT_NE(r.page.find(sentence.substr(0, sentence.find('"'))), std::string::npos) << sentence;
     }
   }
   EXPECT_EQ(dataErrors, errors);
@@ -704,6 +714,52 @@ TEST(CompanionOptions, OrderRepeatsAndFailures) {
   const ProgramRun plain = run_example(b, "bent3", "");
   EXPECT_FALSE(failed.report.empty());
   EXPECT_EQ(failed.report.size(), plain.report.size());
+}
+
+// What the reader says about a deck reaches the data file and the page: a
+// card that is not a header card is a rejected problem of its own with the
+// reason beside its error line, and a letter taken as another is a warning
+// of its problem that the report does not print.
+TEST(DeckMessages, ReachTheDataFileAndThePage) {
+  TempDir dir, source;
+  std::string junk = "JUNK  77\n";
+  std::string deck = testing::slurp(fs::path(BENT_EXAMPLES_DIR) / "bent3.dat");
+  deck[deck.find(" 1DDDL") + 5] = 's';
+  testing::spit(source / "odd.dat", junk + deck + "JUNK  78\n");
+  const ProgramRun r = run_deck(dir, source / "odd.dat", "--html page.html --json data.json");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const json doc = json::parse(r.data);
+  // The junk card after the problem is a rejected problem of its own; the
+  // problem before it stays completed.
+  ASSERT_EQ(doc["problems"].size(), 3u);
+  EXPECT_EQ(doc["problems"][2]["number"], "78");
+  EXPECT_EQ(doc["problems"][2]["status"], "rejected");
+  EXPECT_EQ(doc["problems"][2]["messages"][0]["text"], "ERROR PROBLEM NUMBER   78, LINE JUNK, *B03");
+  const json& junkProblem = doc["problems"][0];
+  EXPECT_EQ(junkProblem["number"], "77");
+  EXPECT_EQ(junkProblem["status"], "rejected");
+  ASSERT_EQ(junkProblem["messages"].size(), 2u);
+  EXPECT_EQ(junkProblem["messages"][0]["text"], "ERROR PROBLEM NUMBER   77, LINE JUNK, *B03");
+  EXPECT_EQ(junkProblem["messages"][0]["printed"], true);
+  const std::string why = junkProblem["messages"][1]["text"];
+  EXPECT_EQ(why.rfind("line 1 holds \"JUNK\" in columns 1-4 where a problem header card is expected", 0), 0u) << why;
+  EXPECT_EQ(junkProblem["messages"][1]["printed"], false);
+
+  const json& bent = doc["problems"][1];
+  EXPECT_EQ(bent["number"], "101");
+  EXPECT_EQ(bent["status"], "completed");
+  ASSERT_FALSE(bent["messages"].empty());
+  const json& warning = bent["messages"][0];
+  EXPECT_EQ(warning["kind"], "warning");
+  EXPECT_EQ(warning["printed"], false);
+  EXPECT_EQ(warning["member"]["type"], "problem");
+  const std::string words =
+      "card 1 (design data) at line 3: METHOD in column 6 holds \"s\": any character but S is taken as L: load factor "
+      "design.";
+  EXPECT_EQ(warning["text"], words);
+  EXPECT_NE(r.err.find("problem 101: warning: " + words + "\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.page.find("METHOD in column 6 holds"), std::string::npos);
+  EXPECT_EQ(r.report.find("METHOD"), std::string::npos);
 }
 
 }  // namespace

@@ -167,18 +167,50 @@ inline std::vector<std::string> report_records(const std::string& stored) {
   return recs;
 }
 
+// Keeps what the reader tells about the deck: the warnings of its cards and
+// how each problem ended.
+struct DeckRecord final : public DeckWatch {
+  struct Ending {
+    std::string probno;
+    End how;
+    std::string why;
+  };
+  std::vector<std::string> warnings;
+  std::vector<Ending> endings;
+  std::vector<int> cardLines;  // lines told as cards
+  std::vector<int> passedLines;
+
+  void card(const CardSeen& c) override {
+    cardLines.push_back(c.line);
+    warnings.insert(warnings.end(), c.warnings.begin(), c.warnings.end());
+  }
+  void passed_over(int line, std::string_view, Passed) override { passedLines.push_back(line); }
+  void problem_end(std::string_view probno, End how, std::string_view why) override {
+    endings.push_back({std::string(probno), how, std::string(why)});
+  }
+  // The reasons of the rejected problems.
+  std::vector<std::string> rejections() const {
+    std::vector<std::string> r;
+    for (const Ending& e : endings) {
+      if (e.how == End::Rejected) r.push_back(e.why);
+    }
+    return r;
+  }
+};
+
 // One reader run over a deck held in memory, the report kept in memory.
 struct ReaderRun {
   std::unique_ptr<Store> s = std::make_unique<Store>();
   Report rep;
   CardInput cards;
+  DeckRecord told;
 
   explicit ReaderRun(std::string text) : cards(std::move(text), "fixture.dat") { rep.keep_copy(true); }
 
   // Reads the next problem; returns the end flag.
   int next() {
     int end = -1;
-    read_problem(*s, rep, cards, "01-JAN-99", "12:00:00", end);
+    read_problem(*s, rep, cards, "01-JAN-99", "12:00:00", end, &told);
     return end;
   }
   std::vector<std::string> records() const { return report_records(rep.stored()); }

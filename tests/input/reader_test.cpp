@@ -557,8 +557,168 @@ TEST(Reader, RejectedProblemsWriteOneErrorLineAndTheNextProblemIsRead) {
       EXPECT_NE(recs[k + 1].find("PROB. NO.   12"), std::string::npos) << c.what;
     }
     EXPECT_EQ(errors, 1) << c.what;
+    // One sentence says why, naming the card expected (the error line's
+    // last number).
+    const std::vector<std::string> why = run.told.rejections();
+    ASSERT_EQ(why.size(), 1u) << c.what;
+    const std::string expectedCard = std::string(c.numbers).substr(3);
+    EXPECT_NE(why[0].find("card " + expectedCard.substr(expectedCard.find_first_not_of(' '))), std::string::npos)
+        << c.what << ": " << why[0];
     EXPECT_EQ(run.next(), 1) << c.what;
   }
+}
+
+// The sentence that says why, worked out by hand for one rule of each kind:
+// the card and its line, the field and its columns, the value read, the
+// rule; the missing decimal point when a real field has none.
+TEST(Reader, RejectionsSayWhy) {
+  struct Case {
+    const char* what;
+    std::function<void(Deck&)> change;
+    const char* errorLine;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"span punched without its point", [](Deck& d) { d.set(12, 4, 5, "18"); }, "LINE 12 12",
+       "card 12 (cap span 2, between columns 1 and 2) at line 5: L in columns 4-8 reads 0.018 ft from \"   18\": an "
+       "interior span is longer than the reach of its load points, XB1 + ... + XB8, here 15 ft; the field has no "
+       "decimal point, so its last 3 digits are decimals: punch \"18.\" for 18 ft."},
+      {"nine columns", [](Deck& d) { d.set(1, 8, 2, "9"); }, "LINE  1  1",
+       "card 1 (design data) at line 2: NO. COL in columns 8-9 reads 9 from \" 9\": a bent has 1 to 8 columns."},
+      {"OC of 1.10 without a point", [](Deck& d) { d.set(2, 20, 3, "110"); }, "LINE  2  2",
+       "card 2 (column steel, soil and piles) at line 3: OC in columns 20-22 reads 1.1 from \"110\": a capacity "
+       "reduction factor is at most 1 (checked before the card is echoed); the field has no decimal point, so its "
+       "last 2 digits are decimals."},
+      {"span card left out", [](Deck& d) { d.cards.erase(d.cards.begin() + 4); }, "LINE 13 12",
+       "line 5 holds card 13 where card 12 (cap span 2, between columns 1 and 2) is expected: a card is missing, or "
+       "the cards are out of order"},
+      {"tied column with one bar", [](Deck& d) { d.set(21, 47, 2, "1"); }, "LINE 21 21",
+       "card 21 (column 1) at line 8: NB in columns 47-48 reads 1 from \" 1\": when columns are designed or "
+       "investigated, a tied column has at least 2 bars on the B faces in every group; this is bar group 1."},
+      {"lower-case column type", [](Deck& d) { d.set(21, 5, 1, "t"); }, "LINE 21 21",
+       "card 21 (column 1) at line 8: T in column 5 holds \"t\": the column type is R, S or T."},
+      {"no allowable soil pressure", [](Deck& d) { d.set(2, 42, 5, ""); }, "LINE 31 31",
+       "card 31 (footing 1) at line 11: ALL.S.P. of card 2, in columns 42-46 is blank: a spread footing to be "
+       "designed needs the allowable soil pressure, greater than 0, on card 2."},
+      {"too many load values",
+       [](Deck& d) {
+         d.set(21, 3, 1, "9").set(22, 3, 1, "9").set(23, 3, 1, "9");
+         d.set(12, 49, 5, "1.0").set(12, 54, 5, "1.0");
+         d.cards.resize(d.cards.size() - 2);
+         for (int k = 1; k <= 4; ++k) {
+           d.cards.push_back(testing::load_card(50 + k, k == 1 ? "DL" : "", 0, std::vector<std::string>(12, "1.0")));
+         }
+       },
+       "LINE 54 54",
+       "card 54 (dead load, values 37-39) at line 20: a load list holds at most 36 values: the load points of all "
+       "spans and the P values of all columns, here 39: 12 load points and 27 column-top values."},
+      {"blank line for card 43", [](Deck& d) { d.card(43) = ""; }, "LINE  0 43",
+       "line 16 is blank where card 43 (miscellaneous forces) is expected"},
+      {"columns 1-2 that hold no number", [](Deck& d) { d.card(43).replace(0, 2, "4X"); }, "LINE 4X 43",
+       "line 16 holds \"4X\" in columns 1-2, not a card number, where card 43 (miscellaneous forces) is expected"},
+      {"card 43 left out: card 51 cannot be read as card 43",
+       [](Deck& d) { d.cards.erase(std::find(d.cards.begin(), d.cards.end(), d.card(43))); }, "LINE 51 43",
+       "line 16 holds card 51 where card 43 (miscellaneous forces) is expected: a card is missing, or the cards are "
+       "out of order"},
+  };
+  for (const Case& c : cases) {
+    Deck bad = small_deck("  11");
+    c.change(bad);
+    ReaderRun run(bad.text() + small_deck("  12").text());
+    ASSERT_EQ(run.next(), 0) << c.what;
+    EXPECT_EQ(std::string(run.s->PROBNO, 4), "  12") << c.what;
+    EXPECT_EQ(run.count(std::string("ERROR PROBLEM NUMBER   11, ") + c.errorLine), 1) << c.what << run.rep.stored();
+    EXPECT_EQ(run.count("ERROR"), 1) << c.what;
+    EXPECT_EQ(run.told.rejections(), std::vector<std::string>{c.why}) << c.what;
+  }
+}
+
+// A problem that has fewer live load cases than its design data card calls
+// for meets the next problem's header card where a load card is expected:
+// the problem is rejected and the next one starts with that header card.
+TEST(Reader, HeaderCardInPlaceOfAMissingCardStartsTheNextProblem) {
+  Deck bad = small_deck("  11");
+  bad.set(1, 10, 2, "2");
+  ReaderRun run(bad.text() + small_deck("  12").text());
+  ASSERT_EQ(run.next(), 0);
+  EXPECT_EQ(std::string(run.s->PROBNO, 4), "  12");
+  EXPECT_EQ(run.count("ERROR PROBLEM NUMBER   11, LINE *B 61"), 1) << run.rep.stored();
+  EXPECT_EQ(run.told.rejections(),
+            std::vector<std::string>{"line 19 is the header card of the next problem where card 61 (live load case 2 "
+                                     "of 2) is expected: this problem has fewer cards than its design data and "
+                                     "member cards call for"});
+  EXPECT_EQ(run.next(), 1);
+  EXPECT_EQ(run.count("ERROR"), 1);
+}
+
+// Letters and codes the reader takes as others: one warning naming the
+// card, the field, what was punched and what is done with it; the problem
+// is read as with the letter taken.
+TEST(Reader, LettersTakenAsOthersAreWarnedAbout) {
+  struct Case {
+    const char* what;
+    std::function<void(Deck&)> change;
+    std::function<void(Deck&)> taken;  // the deck with the letter the reader takes (nullptr: echoed as punched)
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"lower-case d for the cap", [](Deck& d) { d.set(1, 3, 1, "d"); }, [](Deck& d) { d.set(1, 3, 1, "D"); },
+       "card 1 (design data) at line 2: CAPOPT in column 3 holds \"d\": any character but D or a blank is taken as "
+       "D: the cap is designed."},
+      {"lower-case d for the columns", [](Deck& d) { d.set(1, 4, 1, "d"); }, [](Deck& d) { d.set(1, 4, 1, "I"); },
+       "card 1 (design data) at line 2: COLOPT in column 4 holds \"d\": any character but D, I or a blank is taken "
+       "as I: the columns are investigated."},
+      {"unknown footing option", [](Deck& d) { d.set(1, 5, 1, "X"); }, [](Deck& d) { d.set(1, 5, 1, "I"); },
+       "card 1 (design data) at line 2: FTGOPT in column 5 holds \"X\": any character but D, I or a blank is taken "
+       "as I: the footings are investigated."},
+      {"lower-case s for the method", [](Deck& d) { d.set(1, 6, 1, "s"); }, [](Deck& d) { d.set(1, 6, 1, "L"); },
+       "card 1 (design data) at line 2: METHOD in column 6 holds \"s\": any character but S is taken as L: load "
+       "factor design."},
+      {"lower-case p for printing", [](Deck& d) { d.set(2, 77, 1, "p"); }, nullptr,
+       "card 2 (column steel, soil and piles) at line 3: I P in column 77 holds \"p\": only P prints the MEMBER "
+       "PROPERTIES tables: they are not printed."},
+      {"left cantilever type", [](Deck& d) { d.set(11, 3, 1, "c"); }, nullptr,
+       "card 11 (left cantilever) at line 4: C in column 3 holds \"c\": any character but L or P gives the left "
+       "cantilever a constant section (C)."},
+      {"variable round column",
+       [](Deck& d) { d.set(21, 4, 1, "V").set(21, 5, 1, "R").set(21, 22, 5, ""); }, nullptr,
+       "card 21 (column 1) at line 8: I in column 4 holds \"V\": a round column has a constant section: V is taken "
+       "as C."},
+      {"symmetry digit 5", [](Deck& d) { d.set(31, 49, 1, "5"); }, nullptr,
+       "card 31 (footing 1) at line 11: SYM. in column 49 reads 5 from \"5\": only 0 to 3 mean something: taken as "
+       "0."},
+      {"standard wind flag 2", [](Deck& d) { d.set(41, 15, 1, "2"); }, nullptr,
+       "card 41 (group II wind) at line 14: STD. WIND in column 15 reads 2 from \"2\": any value but 0 is taken as 1: "
+       "the standard intensities."},
+  };
+  for (const Case& c : cases) {
+    Deck d = small_deck();
+    c.change(d);
+    ReaderRun run(d.text());
+    ASSERT_EQ(run.next(), 0) << c.what;
+    EXPECT_EQ(run.count("ERROR"), 0) << c.what;
+    EXPECT_EQ(run.told.warnings, std::vector<std::string>{c.warning}) << c.what;
+    // The store keeps the warning for the data file, not as a rejection.
+    ASSERT_EQ(run.s->deckNotes.count, 1) << c.what;
+    EXPECT_FALSE(run.s->deckNotes.n[0].rejection);
+    EXPECT_EQ(run.s->deckNotes.n[0].words(), c.warning);
+    if (c.taken) {
+      // The report is that of the deck punched with the letter taken.
+      Deck same = small_deck();
+      c.taken(same);
+      ReaderRun plain(same.text());
+      ASSERT_EQ(plain.next(), 0) << c.what;
+      EXPECT_EQ(run.rep.stored(), plain.rep.stored()) << c.what;
+      EXPECT_TRUE(plain.told.warnings.empty()) << c.what;
+    }
+  }
+  // The standard intensities are used for a flag of 2 as for 1.
+  Deck d = small_deck();
+  d.set(41, 15, 1, "2");
+  ReaderRun run(d.text());
+  ASSERT_EQ(run.next(), 0);
+  EXPECT_EQ(run.s->NW2, 5);
+  EXPECT_EQ(run.s->FT2[1], 0.05f);
 }
 
 TEST(Reader, AcceptedEdgeValues) {
@@ -599,7 +759,20 @@ TEST(Reader, EndOfInputInsideAProblemEndsTheRun) {
     ASSERT_FALSE(recs.empty());
     EXPECT_EQ(recs.back(), error_line("  11", c.numbers)) << c.cards;
     EXPECT_EQ(run.count("ERROR"), 1) << c.cards;
+    ASSERT_EQ(run.told.rejections().size(), 1u) << c.cards;
+    EXPECT_EQ(run.told.rejections()[0].rfind("the input ends after line " + std::to_string(c.cards) + " where card " +
+                                                 std::string(c.numbers).substr(3 + (c.numbers[3] == ' ')),
+                                             0),
+              0u)
+        << run.told.rejections()[0];
   }
+  // The words in full for one of them.
+  Deck d = small_deck();
+  d.cards.resize(16);
+  ReaderRun run(d.text());
+  EXPECT_EQ(run.next(), 1);
+  EXPECT_EQ(run.told.rejections(),
+            std::vector<std::string>{"the input ends after line 16 where card 51 (dead load) is expected."});
 }
 
 TEST(Reader, CardsBeforeAHeaderCard) {
@@ -611,13 +784,33 @@ TEST(Reader, CardsBeforeAHeaderCard) {
     EXPECT_EQ(recs[0], "0ERROR PROBLEM NUMBER  123, LINE XXXX, *B03");
     EXPECT_EQ(run.count("ERROR"), 1);
     EXPECT_EQ(std::string(run.s->PROBNO, 4), "  12");
+    EXPECT_EQ(run.told.rejections(),
+              std::vector<std::string>{"line 1 holds \"XXXX\" in columns 1-4 where a problem header card is expected: "
+                                       "every problem starts with its header card, *B03 in columns 1-4; the cards "
+                                       "up to the next header card are skipped."});
+    EXPECT_EQ(run.told.passedLines, std::vector<int>{2});
   }
   {
-    // An empty last line after a complete problem.
-    ReaderRun run(small_deck().text() + "\n");
+    // Blank lines after the last problem end the input quietly.
+    for (const char* tail : {"\n", "\n\n   \n", "    \r\n\n"}) {
+      ReaderRun run(small_deck().text() + tail);
+      ASSERT_EQ(run.next(), 0);
+      const size_t records = run.records().size();
+      EXPECT_EQ(run.next(), 1);
+      EXPECT_EQ(run.records().size(), records);
+      EXPECT_EQ(run.count("ERROR"), 0);
+      EXPECT_TRUE(run.told.rejections().empty());
+      EXPECT_FALSE(run.told.passedLines.empty());
+    }
+  }
+  {
+    // A blank line between two problems is a card that is not a header.
+    ReaderRun run(small_deck().text() + "\n\n" + small_deck("  12").text());
     ASSERT_EQ(run.next(), 0);
-    EXPECT_EQ(run.next(), 1);
-    EXPECT_EQ(run.records().back(), "0ERROR PROBLEM NUMBER     , LINE     , *B03");
+    ASSERT_EQ(run.next(), 0);
+    EXPECT_EQ(std::string(run.s->PROBNO, 4), "  12");
+    EXPECT_EQ(run.count("ERROR PROBLEM NUMBER     , LINE     , *B03"), 1);
+    EXPECT_EQ(run.count("ERROR"), 1);
   }
   {
     // Only cards that are not headers: a single error line.

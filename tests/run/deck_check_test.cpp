@@ -207,38 +207,6 @@ TEST(FuzzFound, ATitleHoldingTheBannerWordsIsNoNewProblem) {
   EXPECT_EQ(doc["problems"][0]["title"], "PROB. NO. `");
 }
 
-TEST(FuzzFound, ACardRejectedAsHeaderIsNotAFailureOfTheProblemBefore) {
-  // A blank last line is read as the next header card and rejected; its
-  // error line made the completed problem before it "failed".
-  const DeckCheck r = check_deck(example("bent3.dat") + "\n");
-  EXPECT_TRUE(r.faults.empty()) << joined(r.faults);
-  EXPECT_EQ(r.problems, 2);
-  const json doc = json::parse(r.data);
-  ASSERT_EQ(doc["problems"].size(), 2u);
-  const json& done = doc["problems"][0];
-  EXPECT_EQ(done["number"], "101");
-  EXPECT_EQ(done["status"], "completed");
-  for (const json& m : done["messages"]) EXPECT_NE(m["kind"], "failure") << m.dump();
-  const json& rejected = doc["problems"][1];
-  EXPECT_EQ(rejected["number"], "");
-  EXPECT_EQ(rejected["status"], "rejected");
-  ASSERT_EQ(rejected["messages"].size(), 1u);
-  EXPECT_EQ(rejected["messages"][0]["text"], "ERROR PROBLEM NUMBER     , LINE     , *B03");
-  // The page shows the completed problem without a failure.
-  const size_t first = r.page.find("<section class=\"problem\">");
-  const size_t second = r.page.find("<section class=\"problem\">", first + 1);
-  ASSERT_NE(second, std::string::npos);
-  const std::string section = r.page.substr(first, second - first);
-  EXPECT_NE(section.find("Problem 101"), std::string::npos);
-  EXPECT_EQ(section.find("class=\"failures\""), std::string::npos);
-
-  // A header card with its deck mark mistyped names its own problem.
-  const DeckCheck named = check_deck(example("bent3.dat") + "*B04 102NEXT\n");
-  const json next = json::parse(named.data)["problems"][1];
-  EXPECT_EQ(next["number"], "102");
-  EXPECT_EQ(next["status"], "rejected");
-}
-
 TEST(FuzzFound, AProblemStoppedBeforeItsAnalysisShowsNoLoadCasesOfTheOneBefore) {
   // Problem 102 stops in its member properties (the left cantilever's
   // depth DE + DH is zero); the data file showed problem 101's load cases

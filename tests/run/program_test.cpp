@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -174,22 +175,42 @@ TEST(Program, EndOfConsoleInputStopsSilently) {
   EXPECT_EQ(files, 0);
 }
 
-TEST(Program, NamesAreCutAtThirtyFiveCharacters) {
+TEST(Program, DialogueTakesNamesOfAtMostThirtyFiveCharacters) {
   TempDir dir;
   const std::string name35 = "a-deck-name-of-35-characters-xx.dat";
   ASSERT_EQ(name35.size(), 35u);
   spit(dir / name35, testing::small_deck().text());
   const std::string report35 = "a-report-name-of-35-characters.rptx";
   ASSERT_EQ(report35.size(), 35u);
-  ProgramRun r = run_program(dir, "", name35 + "IGNORED\n" + report35 + "Z\n");
+  ProgramRun r = run_program(dir, "", name35 + "\n" + report35 + "   \n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(is_report_of_small_deck(slurp(dir / report35)));
-  EXPECT_FALSE(fs::exists(dir / (report35 + "Z")));
 
   // Trailing blanks and a carriage return are not part of a name.
   r = run_program(dir, "", name35 + "\r\nshort.rpt     \r\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(is_report_of_small_deck(slurp(dir / "short.rpt")));
+
+  // A longer name is refused, not cut: nothing is written, and the message
+  // says that a longer name can be given as an argument.
+  const std::string report36 = report35 + "Z";
+  spit(dir / (name35 + "Q"), testing::small_deck().text());
+  fs::remove(dir / report35);
+  for (const std::string& dialogue : {name35 + "Q\nout.rpt\n", name35 + "\n" + report36 + "\n"}) {
+    r = run_program(dir, "", dialogue);
+    EXPECT_EQ(r.status, 1) << dialogue;
+    EXPECT_NE(r.err.find("36 characters"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("at most 35"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("as arguments"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_FALSE(fs::exists(dir / "out.rpt"));
+    EXPECT_FALSE(fs::exists(dir / report36));
+    EXPECT_FALSE(fs::exists(dir / report35));  // not cut to its first 35 characters either
+  }
+  // The same long name is taken whole as an argument.
+  r = run_program(dir, name35 + "Q " + report36, "");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(is_report_of_small_deck(slurp(dir / report36)));
 }
 
 TEST(Program, CommandLineNamesSkipThePrompts) {
@@ -210,17 +231,71 @@ TEST(Program, CommandLineNamesSkipThePrompts) {
   EXPECT_TRUE(is_report_of_small_deck(slurp(dir / "out.rpt")));
 }
 
-TEST(Program, HelpAndWrongArguments) {
+TEST(Program, HelpVersionAndWrongArguments) {
   TempDir dir;
   ProgramRun r = run_program(dir, "--help", "");
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find("usage: bentdesign"), std::string::npos);
   EXPECT_NE(r.out.find("bentdesign INPUT REPORT"), std::string::npos);
-  for (const char* args : {"only-one", "a b c"}) {
+  EXPECT_NE(r.out.find("bentdesign --explain DECK"), std::string::npos);
+
+  r = run_program(dir, "--version", "");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, std::string("bentdesign ") + BENTDESIGN_VERSION + "\n");
+  EXPECT_EQ(r.err, "");
+
+  // One line saying what is wrong, and where to look.
+  const char* const wrong[] = {"only-one", "a b c", "--bogus", "a b --pdf x", "a b --html", "--html x a b",
+                               "--explain", "--explain a b", "--version x", "a b --help"};
+  for (const char* args : wrong) {
     r = run_program(dir, args, "");
     EXPECT_EQ(r.status, 2) << args;
-    EXPECT_NE(r.err.find("usage: bentdesign"), std::string::npos) << args;
+    EXPECT_EQ(r.out, "") << args;
+    ASSERT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
+    EXPECT_EQ(r.err.rfind("bentdesign: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("; try bentdesign --help\n"), std::string::npos) << r.err;
   }
+  EXPECT_EQ(run_program(dir, "--bogus", "").err, "bentdesign: unknown option \"--bogus\"; try bentdesign --help\n");
+  // Nothing was written.
+  EXPECT_TRUE(fs::is_empty(dir.path));
+}
+
+// --explain lists the deck on standard output and writes no file.
+TEST(Program, ExplainWritesNoReport) {
+  TempDir dir;
+  testing::Deck d = testing::small_deck("  31");
+  d.set(1, 6, 1, "s");
+  spit(dir / "deck.dat", d.text());
+  ProgramRun r = run_program(dir, "--explain deck.dat", "");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(r.out.find("\nline 18: card 61, live load case 1 of 1\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\n  problem 31    lines 1-18: accepted\n"), std::string::npos) << r.out;
+  int files = 0;
+  for (const auto& e : fs::directory_iterator(dir.path)) files += e.path().filename() == "deck.dat" ? 0 : 1;
+  EXPECT_EQ(files, 0);
+  r = run_program(dir, "--explain nowhere.dat", "");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("\"nowhere.dat\""), std::string::npos) << r.err;
+}
+
+// A deck with card 43 left out, then a good problem: the first problem is
+// rejected with its error line (card 51 read where card 43 was expected)
+// and a sentence on standard error; the second runs; the exit status is 0.
+TEST(Program, MissingCardRejectsItsProblemAndTheRunGoesOn) {
+  TempDir dir;
+  testing::Deck bad = testing::small_deck("  21");
+  bad.cards.erase(std::find(bad.cards.begin(), bad.cards.end(), bad.card(43)));
+  spit(dir / "deck.dat", bad.text() + testing::small_deck("  22").text());
+  ProgramRun r = run_program(dir, "deck.dat out.rpt", "");
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::string report = slurp(dir / "out.rpt");
+  EXPECT_NE(report.find("ERROR PROBLEM NUMBER   21, LINE 51 43\r"), std::string::npos);
+  EXPECT_NE(report.find("PROB. NO.   22"), std::string::npos);
+  EXPECT_NE(report.substr(report.find("PROB. NO.   22")).find("CAP DESIGN DATA"), std::string::npos);
+  EXPECT_EQ(r.err,
+            "bentdesign: deck.dat, problem 21: rejected: line 16 holds card 51 where card 43 (miscellaneous forces) is "
+            "expected: a card is missing, or the cards are out of order\n");
 }
 
 TEST(Program, UnreadableCardEndsTheRunAndKeepsTheReport) {
