@@ -53,7 +53,10 @@ void Companions::start_problem(std::string number, std::string title) {
 
 void Companions::record(std::string_view rec) {
   const std::string_view text = rec.empty() ? rec : rec.substr(1);
-  if (text.find("PROB. NO. ") != std::string_view::npos) {
+  // The banner's first line holds the problem number at a fixed place, after
+  // the run date and the agency; a title may hold the same words elsewhere.
+  constexpr size_t kNumberAt = 9 + 33 + 36 + 33;
+  if (text.size() > kNumberAt + 10 && text.substr(kNumberAt, 10) == "PROB. NO. ") {
     // A banner: a new problem, named by its header card.
     start_problem(trim(std::string_view(s_.PROBNO, 4)), trim(std::string_view(s_.TITLE, 72)));
     return;

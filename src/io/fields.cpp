@@ -540,6 +540,7 @@ class Writer {
       }
       case 'F': {
         float fv = v.kind == Val::Kind::Int ? static_cast<float>(v.i) : v.f;
+        if (!std::isfinite(fv)) sink_.non_finite_real();
         append_real(buf_, fv, e.w < 0 ? 15 : e.w, e.d < 0 ? 0 : e.d);
         break;
       }

@@ -76,6 +76,7 @@ class FirstLineCapture final : public RecordSink {
     have_ = true;
     next_.record(rec);
   }
+  void non_finite_real() override { next_.non_finite_real(); }
   const std::string& text() const { return text_; }
 
  private:

@@ -39,6 +39,12 @@ void Report::record(std::string_view rec) {
   if (watcher_) watcher_->record(rec);
 }
 
+void Report::non_finite_real() {
+  if (closed_) return;
+  ++nonFinite_;
+  if (watcher_) watcher_->non_finite_real();
+}
+
 std::string Report::put_line(std::string_view layout, std::span<const Val> vals) {
   FirstLineCapture capture(*this);
   write_layout(capture, layout, vals);

@@ -45,6 +45,11 @@ class Report final : public RecordSink {
   // Stores one record with its carriage control converted.
   void record(std::string_view rec) override;
 
+  // Counts a real that is not a finite number written to the report (and
+  // tells the watcher): no result that is not a number may be printed.
+  void non_finite_real() override;
+  long non_finite_reals() const { return nonFinite_; }
+
   // Ends the report with its final line feed (once); further records are dropped.
   void close();
 
@@ -76,6 +81,7 @@ class Report final : public RecordSink {
   bool keep_ = false;
   bool failed_ = false;
   long records_ = 0;
+  long nonFinite_ = 0;
   std::string copy_;
   std::string line_;
 };

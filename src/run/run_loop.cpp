@@ -71,6 +71,7 @@ class StandardErrorWatch final : public DeckWatch {
 void run_stages(Store& s, Report& rep) {
   s.reached = Store::Reached::Read;
   s.msgs.clear();
+  s.fr.log.count = 0;  // no load case printed yet: an earlier problem's are not this one's
   if (!member_properties(s, rep)) return;
   s.reached = Store::Reached::Properties;
   if (!frame_analysis(s, rep)) return;
