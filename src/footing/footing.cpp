@@ -90,8 +90,8 @@ bool report_sized_footing(Report& rep, FootingWork& f, const FootingConstants& k
     band.top = topIsShort;
     f.out.band = band;
     if (band.banded)
-      rep.put("('0','FOOTING',I2,1X,A,1X,A4,' BARS (SHORT DIRECTION, BETA',F6.3,'):',I4,' IN THE CENTRAL',F7.3,"
-              "' FT BAND @',F7.3,' IN,',I4,' ON EACH SIDE @',F7.3,' IN (--STRICT)')",
+      rep.put("('0','FOOTING',I2,1X,A,1X,A4,' SHORT-DIRECTION BARS, BETA',F6.3,':',I4,' IN THE',F7.3,"
+              "' FT BAND @',F7.3,' IN,',I4,' EACH SIDE @',F7.3,' IN (--STRICT)')",
               {f.number, band.top ? "TOP" : "BOT.", std::string_view(row.label, 4), band.beta, band.inBand,
                band.bandWidth, band.bandSpacing, band.perSide, band.sideSpacing});
   }

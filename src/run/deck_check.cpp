@@ -126,9 +126,10 @@ bool html_balanced(std::string_view html, std::string& why) {
   return true;
 }
 
-DeckCheck check_deck(std::string_view deck) {
+DeckCheck check_deck(std::string_view deck, bool strict) {
   DeckCheck out;
   auto store = std::make_unique<Store>();
+  store->strict = strict;
   const std::string date = "01-JAN-84", time = "12:00:00";
   Companions companions(*store, nullptr, nullptr, "deck.dat", {date, time, "1984-01-01T12:00:00+00:00"}, true, true);
   Checker checker(*store, companions, out.faults);

@@ -31,7 +31,8 @@ struct DeckCheck {
   std::string data;    // the data file
 };
 
-DeckCheck check_deck(std::string_view deck);
+// `strict`: the designs follow --strict.
+DeckCheck check_deck(std::string_view deck, bool strict = false);
 
 // Whether an HTML text has every element it opens closed in order (void
 // elements and self-closed ones aside); `why` tells the first mismatch.

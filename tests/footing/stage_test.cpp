@@ -377,7 +377,7 @@ TEST(FootingStage, StrictBandsTheShortDirectionBars) {
     st.add(spread(13, 10, 2), {{'1', "LL1 ", 400, 0, 0, 0, 0}});
     const auto recs = st.run();
     const FootingResult& r = st.s->footing.ftg[1];
-    const int at = find(recs, "SHORT DIRECTION");
+    const int at = find(recs, "SHORT-DIRECTION");
     if (!strict) {
       EXPECT_EQ(at, -1);
       continue;
@@ -388,11 +388,12 @@ TEST(FootingStage, StrictBandsTheShortDirectionBars) {
     EXPECT_EQ(r.band.inBand, b.inBand);
     EXPECT_EQ(r.band.top, &tran == &r.top);
     const std::string expected = format_record(
-        "('0','FOOTING 1 ',A,' TRAN BARS (SHORT DIRECTION, BETA 1.300):',I4,' IN THE CENTRAL 10.000 FT BAND @',F7.3,"
-        "' IN,',I4,' ON EACH SIDE @',F7.3,' IN (--STRICT)')",
+        "('0','FOOTING 1 ',A,' TRAN SHORT-DIRECTION BARS, BETA 1.300:',I4,' IN THE 10.000 FT BAND @',F7.3,"
+        "' IN,',I4,' EACH SIDE @',F7.3,' IN (--STRICT)')",
         {&tran == &r.top ? "TOP" : "BOT.", b.inBand, b.bandSpacing, b.perSide, b.sideSpacing});
     EXPECT_EQ(recs[static_cast<size_t>(at)], expected);
     EXPECT_EQ(b.inBand, static_cast<int>(std::ceil(tran.count * 2.0 / 2.3)));
+    EXPECT_LE(expected.size(), 133u);  // carriage control and 132 print positions
   }
 }
 

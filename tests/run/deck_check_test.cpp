@@ -179,11 +179,12 @@ TEST(DeckCheck, EveryKeptDeckPassesEveryCheck) {
     for (const auto& e : fs::directory_iterator(dir))
       if (e.path().extension() == ".dat") decks.push_back(e.path());
   ASSERT_GE(decks.size(), 10u);
-  for (const fs::path& p : decks) {
-    const DeckCheck r = check_deck(deck(p));
-    EXPECT_TRUE(r.faults.empty()) << p << ":\n" << joined(r.faults);
-    EXPECT_GE(r.problems, 1) << p;
-  }
+  for (const fs::path& p : decks)
+    for (bool strict : {false, true}) {
+      const DeckCheck r = check_deck(deck(p), strict);
+      EXPECT_TRUE(r.faults.empty()) << p << (strict ? " --strict" : "") << ":\n" << joined(r.faults);
+      EXPECT_GE(r.problems, 1) << p;
+    }
 }
 
 // Faults the fuzzing found.
