@@ -226,7 +226,10 @@ TEST(FuzzFound, AProblemStoppedBeforeItsAnalysisShowsNoLoadCasesOfTheOneBefore) 
   const json& p = doc["problems"][1];
   EXPECT_EQ(p["status"], "stopped");
   EXPECT_FALSE(p.contains("load_cases"));
-  EXPECT_FALSE(p["checks"].contains("largest_residual"));
+  // Nor does the page show an equilibrium of its own for it.
+  const size_t section = r.page.find("<h2>Problem 102");
+  ASSERT_NE(section, std::string::npos);
+  EXPECT_EQ(r.page.find("<h3>Equilibrium of every load case</h3>", section), std::string::npos);
 }
 
 }  // namespace
