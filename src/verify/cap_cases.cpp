@@ -64,18 +64,25 @@ void expect_designed(CaseRun& run, const FaceDesign& f) {
   if (f.status != kDesigned) run.error("the face design ended with status " + std::to_string(f.status));
 }
 
-}  // namespace
-
-void run_cap_service_face(CaseRun& run) {
-  const CapHeader h = header(run);
+// Designs the book's face by the service load method (with the compression
+// steel Asc at dc, none when zero) and compares its steel area, neutral axis
+// depth and concrete stress.
+void compare_service_design(CaseRun& run, const CapHeader& h, const CapSection& sec, double Asc, double dc) {
   const CapConstants k = cap_constants(h, 'S');
-  const CapSection sec = section(run, k);
-  FaceDesign f = face(run, k, run.in("M"), 0.0, 0.0);
+  FaceDesign f = face(run, k, run.in("M"), Asc, dc);
   design_face_service(k, sec, f);
   expect_designed(run, f);
   run.program("As", f.As);
   run.program("x", f.x);
   run.program("fc", f.fc);
+}
+
+}  // namespace
+
+void run_cap_service_face(CaseRun& run) {
+  const CapHeader h = header(run);
+  const CapSection sec = section(run, cap_constants(h, 'S'));
+  compare_service_design(run, h, sec, 0.0, 0.0);
 
   // The book's section (three #9) analysed: the tension unit stress of
   // the cracked section gives the steel stress under M and the moment the
@@ -93,14 +100,8 @@ void run_cap_service_face(CaseRun& run) {
 
 void run_cap_service_compression(CaseRun& run) {
   const CapHeader h = header(run);
-  const CapConstants k = cap_constants(h, 'S');
-  const CapSection sec = section(run, k);
-  FaceDesign f = face(run, k, run.in("M"), run.in("Asc"), run.in("dc"));
-  design_face_service(k, sec, f);
-  expect_designed(run, f);
-  run.program("As", f.As);
-  run.program("x", f.x);
-  run.program("fc", f.fc);
+  const CapSection sec = section(run, cap_constants(h, 'S'));
+  compare_service_design(run, h, sec, run.in("Asc"), run.in("dc"));
 
   // The serviceability stress of the load factor method on the book's
   // section: compression steel transformed with n - 1.
